@@ -1,0 +1,24 @@
+#include "dialogue/read_choices.h"
+
+#include <cstring>
+
+#include "timetable/keys.h"
+#include "timetable/timetable.h"
+
+void read_choices(std::FILE* in, std::int16_t& choice_count) {
+  std::memset(slots + 1, blank, slot_count);
+  std::int16_t keys = 0;
+  int c;
+  while ((c = std::getc(in)) != EOF) {
+    if (is_blank_code(c)) continue;
+    const int key = to_upper(c);
+    if (key == '.') break;
+    // Past the list's end the line is only read to its full stop.
+    if (keys > max_choices) continue;
+    if (++keys <= max_choices) choices[keys] = static_cast<char>(key);
+  }
+  if (keys <= max_choices) choices[keys + 1] = '.';
+  choice_count = keys;
+  // Discard the rest of the line; at end of input there is nothing to discard.
+  while (c != EOF && c != '\n') c = std::getc(in);
+}

@@ -1,0 +1,60 @@
+// The one buffered writer all of the program's output goes through.
+//
+// Output collects in a fixed buffer and goes to the bound stream when the
+// buffer fills or on flush(). The first failed write is remembered; from then
+// on output is dropped, so a program whose output cannot be written stops
+// producing it and can report why.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+class Writer {
+ public:
+  static constexpr std::size_t capacity = 1 << 16;
+
+  Writer() = default;
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Sends later output to `stream` (null: drop it) and forgets any earlier
+  // error. Pending output is discarded, not flushed.
+  void bind(std::FILE* stream);
+
+  void put(char c) {
+    if (used_ == capacity) drain();
+    buffer_[used_++] = c;
+  }
+
+  void text(std::string_view s);
+
+  // Writes n in decimal, as "%ld" does.
+  void number(long n);
+
+  // Returns room for `size` bytes at the end of the output, which the caller
+  // must fill. REQUIRES: size <= capacity.
+  char* extend(std::size_t size) {
+    if (capacity - used_ < size) drain();
+    char* room = buffer_ + used_;
+    used_ += size;
+    return room;
+  }
+
+  // Hands all pending output to the stream and flushes it.
+  void flush() { drain(); }
+
+  // 0 while every byte has been written; otherwise the errno of the failure.
+  int error() const { return error_; }
+
+ private:
+  void drain();
+
+  std::FILE* stream_ = nullptr;
+  int error_ = 0;
+  std::size_t used_ = 0;
+  char buffer_[capacity];
+};
+
+// The program's output; main binds it to standard output.
+extern Writer output;

@@ -1,0 +1,75 @@
+// Helpers that let tests run the program's real code on strings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "timetable/timetable.h"
+#include "timetable/writer.h"
+
+// A string read through a FILE*, as the readers take their input.
+class Input {
+ public:
+  explicit Input(std::string text)
+      : text_(std::move(text)), file_(fmemopen(text_.data(), text_.size(), "r")) {}
+  ~Input() { std::fclose(file_); }
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  operator std::FILE*() const { return file_; }  // NOLINT: used where a FILE* is read
+
+ private:
+  std::string text_;
+  std::FILE* file_;
+};
+
+// Binds the program's output to memory for the life of the object.
+class CapturedOutput {
+ public:
+  CapturedOutput() : stream_(open_memstream(&data_, &size_)) { output.bind(stream_); }
+  ~CapturedOutput() {
+    output.bind(nullptr);
+    std::fclose(stream_);
+    std::free(data_);
+  }
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+  // Everything written so far.
+  std::string text() {
+    output.flush();
+    return std::string(data_, size_);
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* stream_;
+};
+
+// Puts every table back as it is when the program starts.
+inline void reset_tables() {
+  for (Subject& subject : subjects) subject = Subject{};
+  for (char& cell : choices) cell = 0;
+  for (char& cell : slots) cell = blank;
+}
+
+// A fixture for tests that use the global tables.
+class TablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_tables(); }
+};
+
+// The members of a set as digits, ascending: {1, 2} is "12".
+inline std::string members(const SlotSet& set) {
+  std::string digits;
+  for (int n = 0; n < SlotSet::capacity; ++n)
+    if (set.contains(n)) digits += static_cast<char>('0' + n);
+  return digits;
+}
+
+// The slot table's cells 1 to 9 as a string.
+inline std::string slot_cells() { return std::string(slots + 1, slots + 1 + slot_count); }
