@@ -50,6 +50,52 @@ class CapturedOutput {
   std::FILE* stream_;
 };
 
+// Binds the program's output to a stream that checks rows as they pass: each
+// line must be a timetable row, 45 characters and a line end. Keeps only the
+// first and last row, so it can watch hundreds of thousands of them.
+class RowWatcher {
+ public:
+  RowWatcher() : stream_(fopencookie(this, "w", {nullptr, &RowWatcher::write, nullptr, nullptr})) {
+    output.bind(stream_);
+  }
+  ~RowWatcher() {
+    output.bind(nullptr);
+    std::fclose(stream_);
+  }
+  RowWatcher(const RowWatcher&) = delete;
+  RowWatcher& operator=(const RowWatcher&) = delete;
+
+  // Sends everything written so far past the watcher.
+  void finish() { output.flush(); }
+
+  long rows() const { return rows_; }
+  long malformed() const { return malformed_ + (line_.empty() ? 0 : 1); }
+  const std::string& first() const { return first_; }
+  const std::string& last() const { return last_; }
+
+ private:
+  static ssize_t write(void* cookie, const char* data, std::size_t size) {
+    auto* self = static_cast<RowWatcher*>(cookie);
+    for (std::size_t i = 0; i < size; ++i) {
+      self->line_ += data[i];
+      if (data[i] != '\n') continue;
+      if (self->line_.size() == 46) {
+        if (self->rows_++ == 0) self->first_ = self->line_;
+        self->last_ = self->line_;
+      } else {
+        ++self->malformed_;
+      }
+      self->line_.clear();
+    }
+    return static_cast<ssize_t>(size);
+  }
+
+  std::FILE* stream_;
+  std::string line_, first_, last_;
+  long rows_ = 0;
+  long malformed_ = 0;
+};
+
 // Puts every table back as it is when the program starts.
 inline void reset_tables() {
   for (Subject& subject : subjects) subject = Subject{};

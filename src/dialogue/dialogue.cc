@@ -1,6 +1,9 @@
 #include "dialogue/dialogue.h"
 
+#include "dialogue/find_timetables.h"
+#include "dialogue/place_fixed_lectures.h"
 #include "dialogue/read_choices.h"
+#include "timetable/print_slots.h"
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
 
@@ -14,6 +17,22 @@ void take_turn(std::FILE* in, std::int16_t& choice_count) {
     output.text("too many subject choices: at most 98 fit on one line\n");
     return;
   }
+
+  std::int16_t fixed_ok = 0;
+  place_fixed_lectures(choice_count, fixed_ok);
+  if (fixed_ok == 0) {
+    output.text(" clashes\n");
+    return;
+  }
+  output.text("Fixed lectures as follows:\n");
+  print_slots(slot_count);
+
+  long timetable_count = 0;
+  output.text("Fixed and alternative lectures as follows:\n");
+  find_timetables(1, choice_count, timetable_count);
+  output.number(timetable_count);
+  // The next prompt's leading line end closes this line.
+  output.text(" possible timetables");
 }
 
 void run_dialogue(std::FILE* in) {

@@ -6,6 +6,7 @@
 // whole run; the program's own data takes no heap memory.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 // Number of slots in a timetable; slot cells are numbered 1 to slot_count.
@@ -62,6 +63,13 @@ struct Subject {
 // A key the file never mentions keeps two empty sets.
 constexpr int subject_table_size = 255;
 extern Subject subjects[subject_table_size];
+
+// The entry of a chosen key. REQUIRES: key is below 0x80, as every key the
+// choice reader stores is.
+inline const Subject& subject_of(char key) {
+  assert(static_cast<unsigned char>(key) < 0x80);
+  return subjects[static_cast<unsigned char>(key)];
+}
 
 // The choices of the current line: cells 1 to choice_count hold the keys in
 // the order typed, cell choice_count + 1 the full stop. Cell 0 is not used.
