@@ -1,9 +1,11 @@
 #include "dialogue/find_timetables.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
+#include "timetable/writer.h"
 
 namespace {
 
@@ -21,24 +23,88 @@ unsigned slot_bits(const SlotSet& set) {
   return bits;
 }
 
-// Places level and every level after it, each in one of its alternative slots
-// that is still open; writes a row for every complete placement.
-void place(const Level* level, const Level* end, unsigned open, long& timetable_count) {
-  const unsigned candidates = level->alternatives & open;
-  const bool last = level + 1 == end;
-  for (int j = 1; j <= slot_count; ++j) {
-    const unsigned bit = 1u << j;
-    if ((candidates & bit) == 0) continue;
-    slots[j] = level->key;
-    if (last) {
-      print_slots(slot_count);
-      ++timetable_count;
-    } else {
-      place(level + 1, end, open & ~bit, timetable_count);
+// The lowest slot and the number of slots of every mask of slot bits 0 to 9,
+// looked up in the search's inner loops so that they visit only the slots
+// they can use.
+struct MaskTable {
+  signed char lowest[1u << (slot_count + 1)] = {};
+  signed char count[1u << (slot_count + 1)] = {};
+  constexpr MaskTable() {
+    for (unsigned mask = 1; mask < sizeof lowest; ++mask) {
+      int j = 0;
+      while ((mask >> j & 1u) == 0) ++j;
+      lowest[mask] = static_cast<signed char>(j);
+      count[mask] = static_cast<signed char>(count[mask & (mask - 1)] + 1);
     }
-    slots[j] = blank;
   }
-}
+};
+constexpr MaskTable masks;
+
+// The search keeps the text of the current row beside the slot table, so
+// that a timetable is written as a copy of that row with a byte or two
+// changed instead of being formatted anew: rows are nearly all the output.
+//
+// The last two choices are written into each copy, never into the row
+// itself. A one-byte store into the row followed at once by the wide loads
+// of its copy would stall the processor on every row.
+class Search {
+ public:
+  explicit Search(const Level* end) : end_(end) { render_row(row_); }
+
+  // Places `level` and every level after it, each in one of its alternative
+  // slots that is still open, and writes a row for each complete placement.
+  // Returns the number of rows.
+  long place(const Level* level, unsigned open) {
+    if (level + 1 == end_) return write_rows(level->key, level->alternatives & open, 0, blank);
+    if (level + 2 == end_) return place_last_two(level, open);
+    long rows = 0;
+    for (unsigned rest = level->alternatives & open; rest != 0; rest &= rest - 1) {
+      const int j = masks.lowest[rest];
+      set(j, level->key);
+      rows += place(level + 1, open & ~(1u << j));
+      set(j, blank);
+    }
+    return rows;
+  }
+
+ private:
+  void set(int j, char key) {
+    slots[j] = key;
+    row_[occupant_column(j)] = key;
+  }
+
+  // The last two choices: the first one's slot goes into each copy of the row
+  // along with the last one's.
+  long place_last_two(const Level* level, unsigned open) {
+    const Level& last = level[1];
+    long rows = 0;
+    for (unsigned rest = level->alternatives & open; rest != 0; rest &= rest - 1) {
+      const int j = masks.lowest[rest];
+      slots[j] = level->key;
+      rows += write_rows(last.key, last.alternatives & open & ~(1u << j), j, level->key);
+      slots[j] = blank;
+    }
+    return rows;
+  }
+
+  // One row for each candidate slot of the last choice `key`, in one stretch
+  // of the output: the current row with `key` in that slot, and with
+  // `other_key` in slot `other` unless `other` is 0.
+  long write_rows(char key, unsigned candidates, int other, char other_key) {
+    const int rows = masks.count[candidates];
+    char* out = output.extend(static_cast<std::size_t>(rows) * row_size);
+    for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
+      std::memcpy(out, row_, row_size);
+      if (other != 0) out[occupant_column(other)] = other_key;
+      out[occupant_column(masks.lowest[rest])] = key;
+      out += row_size;
+    }
+    return rows;
+  }
+
+  const Level* end_;
+  char row_[row_size];
+};
 
 }  // namespace
 
@@ -64,5 +130,6 @@ void find_timetables(int position, std::int16_t choice_count, long& timetable_co
   unsigned open = 0;
   for (int j = 1; j <= slot_count; ++j)
     if (slots[j] == blank) open |= 1u << j;
-  place(levels, end, open, timetable_count);
+  Search search(end);
+  timetable_count += search.place(levels, open);
 }

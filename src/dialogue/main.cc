@@ -8,6 +8,8 @@
 #include "timetable/writer.h"
 
 int main() {
+  // The writer does all the buffering; stdio passes its chunks straight on.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   output.bind(stdout);
 
   std::FILE* file = std::fopen(timetable_file_name, "r");
