@@ -116,9 +116,10 @@ TEST(EnumerationCrossCheck, MatchesBruteForceOnRandomTimetables) {
 // past, without keeping them.
 TEST(EnumerationWorstCase, NineSubjectsOverNineSlotsGiveNineFactorialRows) {
   reset_tables();
-  Input data("A A1A2A3A4A5A6A7A8A9.\nB A1A2A3A4A5A6A7A8A9.\nC A1A2A3A4A5A6A7A8A9.\n"
-             "D A1A2A3A4A5A6A7A8A9.\nE A1A2A3A4A5A6A7A8A9.\nF A1A2A3A4A5A6A7A8A9.\n"
-             "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n");
+  Input data(
+      "A A1A2A3A4A5A6A7A8A9.\nB A1A2A3A4A5A6A7A8A9.\nC A1A2A3A4A5A6A7A8A9.\n"
+      "D A1A2A3A4A5A6A7A8A9.\nE A1A2A3A4A5A6A7A8A9.\nF A1A2A3A4A5A6A7A8A9.\n"
+      "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n");
   load_timetable(data);
   Input line("ABCDEFGHI.\n");
   std::int16_t choice_count = 0;

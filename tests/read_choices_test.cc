@@ -44,7 +44,12 @@ const LineCase line_cases[] = {
     {"rest_of_line_is_discarded", "AB.CD\nM.\n", "AB", "M.\n"},
     {"repeated_keys", "AA.\n", "AA", ""},
     {"punctuation_and_digits_are_keys", "1?.\n", "1?", ""},
-    {"all_printable_codes_are_keys", "!~\x7f" "a.\n", "!~\x7f" "A", ""},
+    {"all_printable_codes_are_keys",
+     "!~\x7f"
+     "a.\n",
+     "!~\x7f"
+     "A",
+     ""},
     {"control_and_high_bytes_are_skipped", std::string("\t\x01M\0\x80\xffp \r.\n", 11), "MP", ""},
     {"only_a_full_stop", ".\nM.\n", "", "M.\n"},
     {"blanks_then_a_full_stop", "  \t .\n", "", ""},

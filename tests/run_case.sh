@@ -5,7 +5,7 @@
 #
 # CASE_DIR holds:
 #   data       the timetable file, or a folder, copied into a fresh working
-#              folder (absent: the program finds no timetable file)
+#              folder, links followed (absent: the program finds no file)
 #   input      standard input (absent: empty), or
 #   input.sh   a script whose output is standard input
 #   expected   the exact standard output
@@ -17,7 +17,7 @@ case_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-[ -e "$case_dir/data" ] && cp -R "$case_dir/data" "$work/data"
+[ -e "$case_dir/data" ] && cp -RL "$case_dir/data" "$work/data"
 if [ -f "$case_dir/input.sh" ]; then
   bash "$case_dir/input.sh" > "$work/input"
 elif [ -f "$case_dir/input" ]; then
