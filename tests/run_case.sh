@@ -5,7 +5,8 @@
 #
 # CASE_DIR holds:
 #   data       the timetable file, or a folder, copied into a fresh working
-#              folder, links followed (absent: the program finds no file)
+#              folder, links followed (absent: the program finds no file), or
+#   data.sh    a script whose output is the timetable file
 #   input      standard input (absent: empty), or
 #   input.sh   a script whose output is standard input
 #   expected   the exact standard output
@@ -17,7 +18,11 @@ case_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-[ -e "$case_dir/data" ] && cp -RL "$case_dir/data" "$work/data"
+if [ -f "$case_dir/data.sh" ]; then
+  bash "$case_dir/data.sh" > "$work/data"
+elif [ -e "$case_dir/data" ]; then
+  cp -RL "$case_dir/data" "$work/data"
+fi
 if [ -f "$case_dir/input.sh" ]; then
   bash "$case_dir/input.sh" > "$work/input"
 elif [ -f "$case_dir/input" ]; then

@@ -10,6 +10,11 @@
 void take_turn(std::FILE* in, std::int16_t& choice_count) {
   output.text(prompt);
   output.flush();  // the prompt must show before the program waits
+  if (output.error() != 0) {
+    // Nobody can see the answers: stop asking.
+    choice_count = 0;
+    return;
+  }
   read_choices(in, choice_count);
   if (choice_count == 0) return;
   output.put('\n');

@@ -1,0 +1,1 @@
+for _ in $(seq 2000); do printf '\x80\x81\xfe\xff\x01\x09\x0a\x0d\x20'; done

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The program's output failing: a full device, a closed descriptor, a pipe
+# whose reader has gone. Each must end the program promptly with a failure,
+# never with status 0 or by writing on forever.
+#
+# usage: write_errors.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failed=0
+
+check() {  # what, status, expected status, stderr file, expected stderr
+  if [ "$2" != "$3" ]; then echo "$1: exit status $2, expected $3"; failed=1; fi
+  if [ "$(cat "$4")" != "$5" ]; then echo "$1: standard error '$(cat "$4")', expected '$5'"; failed=1; fi
+}
+
+printf 'M 1 2 A3 A4.\nP 5 A3 A6.\n.\n' > data
+printf 'MP.\n.\n' > small
+timeout 10 "$program" < small > /dev/full 2> err
+check "full device" $? 2 err "timetable: write error: No space left on device"
+
+timeout 10 "$program" < small >&- 2> err
+check "closed standard output" $? 2 err "timetable: write error: Bad file descriptor"
+
+timeout 10 "$program" < small > out 2> err
+check "normal quit" $? 0 err ""
+
+# Nine subjects over nine slots, asked a hundred times: 1.7 GB of rows if the
+# program kept writing after its reader left.
+for key in A B C D E F G H I; do echo "$key A1A2A3A4A5A6A7A8A9."; done > data
+for _ in $(seq 100); do echo ABCDEFGHI.; done > big
+
+timeout 10 "$program" < big 2> err | head -c 1000 > /dev/null
+statuses=("${PIPESTATUS[@]}")
+check "reader gone" "${statuses[0]}" 141 err ""
+
+# With SIGPIPE ignored the write fails instead, and that is reported.
+(trap '' PIPE; timeout 10 "$program" < big 2> err | head -c 1000 > /dev/null; exit "${PIPESTATUS[0]}")
+check "reader gone, SIGPIPE ignored" $? 2 err "timetable: write error: Broken pipe"
+
+exit $failed
