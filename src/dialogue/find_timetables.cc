@@ -27,14 +27,14 @@ unsigned slot_bits(const SlotSet& set) {
 // looked up in the search's inner loops so that they visit only the slots
 // they can use.
 struct MaskTable {
-  signed char lowest[1u << (slot_count + 1)] = {};
-  signed char count[1u << (slot_count + 1)] = {};
+  std::uint8_t lowest[1u << (slot_count + 1)] = {};
+  std::uint8_t count[1u << (slot_count + 1)] = {};
   constexpr MaskTable() {
     for (unsigned mask = 1; mask < sizeof lowest; ++mask) {
       int j = 0;
       while ((mask >> j & 1u) == 0) ++j;
-      lowest[mask] = static_cast<signed char>(j);
-      count[mask] = static_cast<signed char>(count[mask & (mask - 1)] + 1);
+      lowest[mask] = static_cast<std::uint8_t>(j);
+      count[mask] = static_cast<std::uint8_t>(count[mask & (mask - 1)] + 1);
     }
   }
 };
