@@ -19,6 +19,7 @@ void take_turn(std::FILE* in, std::int16_t& choice_count) {
   if (choice_count == 0) return;
   output.put('\n');
   if (choice_count > max_choices) {
+    static_assert(max_choices == 98, "the message names the limit");
     output.text("too many subject choices: at most 98 fit on one line\n");
     return;
   }

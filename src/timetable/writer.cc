@@ -32,8 +32,11 @@ void Writer::number(long n) {
 void Writer::drain() {
   if (stream_ != nullptr && error_ == 0) {
     errno = 0;
-    if (std::fwrite(buffer_, 1, used_, stream_) != used_ || std::fflush(stream_) != 0)
-      error_ = errno != 0 ? errno : EIO;
+    // The stream's error flag is the final word: on an unbuffered stream
+    // fwrite can report every byte written although the write failed.
+    const bool written = std::fwrite(buffer_, 1, used_, stream_) == used_ &&
+                         std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
+    if (!written) error_ = errno != 0 ? errno : EIO;
   }
   used_ = 0;
 }
