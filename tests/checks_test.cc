@@ -25,18 +25,6 @@ std::int16_t prepare(const std::string& file, const std::string& line) {
   return choice_count;
 }
 
-// The row print_slots writes for slot cells 1 to 9 given as a string.
-std::string row(const std::string& cells) {
-  std::string text;
-  for (int j = 1; j <= slot_count; ++j) {
-    text += "  ";
-    text += static_cast<char>('0' + j);
-    text += ' ';
-    text += cells[j - 1];
-  }
-  return text + "\n";
-}
-
 struct ClashCase {
   const char* name;
   const char* file;
@@ -103,7 +91,7 @@ TEST_P(FindTimetables, WritesEveryTimetableInDepthFirstOrder) {
   long timetable_count = 0;
   find_timetables(1, choice_count, timetable_count);
   std::string expected;
-  for (const std::string& cells : c.rows) expected += row(cells);
+  for (const std::string& cells : c.rows) expected += expected_row(cells);
   EXPECT_EQ(out.text(), expected);
   EXPECT_EQ(timetable_count, static_cast<long>(c.rows.size()));
   EXPECT_EQ(slot_cells(), fixed) << "the slot table holds the fixed lectures again";

@@ -18,12 +18,6 @@ struct Sets {
   std::vector<int> fixed, alternative;
 };
 
-std::string row_of(const std::string& cells) {
-  std::string text;
-  for (int j = 1; j <= 9; ++j) text += std::string("  ") + char('0' + j) + ' ' + cells[j];
-  return text + "\n";
-}
-
 // Every combination of one alternative slot per choice that has alternatives,
 // in lexicographic order, kept when all its slots are free and distinct.
 // Returns false when the fixed lectures clash.
@@ -49,7 +43,7 @@ bool brute_force(const std::vector<Sets>& table, const std::string& keys, std::s
       timetable[pick[i]] = chosen[i];
     }
     if (fits) {
-      rows += row_of(timetable);
+      rows += expected_row(timetable.substr(1));
       ++count;
     }
     // Next combination: the last choice's slot counts fastest.
@@ -132,8 +126,8 @@ TEST(EnumerationWorstCase, NineSubjectsOverNineSlotsGiveNineFactorialRows) {
   EXPECT_EQ(count, 362880);
   EXPECT_EQ(rows.rows(), 362880);
   EXPECT_EQ(rows.malformed(), 0);
-  EXPECT_EQ(rows.first(), row_of(" ABCDEFGHI"));
-  EXPECT_EQ(rows.last(), row_of(" IHGFEDCBA"));
+  EXPECT_EQ(rows.first(), expected_row("ABCDEFGHI"));
+  EXPECT_EQ(rows.last(), expected_row("IHGFEDCBA"));
   EXPECT_EQ(slot_cells(), std::string(9, ' '));
 }
 

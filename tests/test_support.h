@@ -117,5 +117,18 @@ inline std::string members(const SlotSet& set) {
   return digits;
 }
 
+// The row print_slots writes for slot cells 1 to 9 given as a string,
+// formatted here independently of the program's row template.
+inline std::string expected_row(const std::string& cells) {
+  std::string text;
+  for (int j = 1; j <= slot_count; ++j) {
+    text += "  ";
+    text += static_cast<char>('0' + j);
+    text += ' ';
+    text += cells.at(j - 1);
+  }
+  return text + "\n";
+}
+
 // The slot table's cells 1 to 9 as a string.
 inline std::string slot_cells() { return std::string(slots + 1, slots + 1 + slot_count); }
