@@ -6,24 +6,11 @@
 
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
-#include "dialogue/read_choices.h"
 #include "test_support.h"
-#include "timetable/load_timetable.h"
 
 namespace {
 
 const char* const worked_example = "M 1 2 A3 A4. mathematics\nP 5 A3 A6.\nH 1.\n.\n";
-
-// Loads `file` and reads `line`, leaving the choices and a blank slot table.
-std::int16_t prepare(const std::string& file, const std::string& line) {
-  reset_tables();
-  Input data(file);
-  load_timetable(data);
-  Input in(line);
-  std::int16_t choice_count = 0;
-  read_choices(in, choice_count);
-  return choice_count;
-}
 
 struct ClashCase {
   const char* name;
@@ -40,7 +27,7 @@ class PlaceFixedLectures : public ::testing::TestWithParam<ClashCase> {};
 
 TEST_P(PlaceFixedLectures, ReportsEveryClashAndKeepsFirstOccupants) {
   const ClashCase& c = GetParam();
-  const std::int16_t choice_count = prepare(c.file, c.line);
+  const std::int16_t choice_count = load_and_read(c.file, c.line);
   CapturedOutput out;
   std::int16_t fixed_ok = -1;
   place_fixed_lectures(choice_count, fixed_ok);
@@ -81,7 +68,7 @@ class FindTimetables : public ::testing::TestWithParam<EnumerationCase> {};
 
 TEST_P(FindTimetables, WritesEveryTimetableInDepthFirstOrder) {
   const EnumerationCase& c = GetParam();
-  const std::int16_t choice_count = prepare(c.file, c.line);
+  const std::int16_t choice_count = load_and_read(c.file, c.line);
   std::int16_t fixed_ok = 0;
   place_fixed_lectures(choice_count, fixed_ok);
   ASSERT_EQ(fixed_ok, 1);

@@ -8,9 +8,7 @@
 
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
-#include "dialogue/read_choices.h"
 #include "test_support.h"
-#include "timetable/load_timetable.h"
 
 namespace {
 
@@ -84,12 +82,7 @@ TEST(EnumerationCrossCheck, MatchesBruteForceOnRandomTimetables) {
     long expected_count = 0;
     const bool fits = brute_force(table, keys, expected_rows, expected_count);
 
-    reset_tables();
-    Input data(file);
-    load_timetable(data);
-    Input line(keys + ".\n");
-    std::int16_t choice_count = 0;
-    read_choices(line, choice_count);
+    const std::int16_t choice_count = load_and_read(file, keys + ".\n");
     CapturedOutput out;
     std::int16_t fixed_ok = 0;
     place_fixed_lectures(choice_count, fixed_ok);
@@ -109,15 +102,11 @@ TEST(EnumerationCrossCheck, MatchesBruteForceOnRandomTimetables) {
 // subjects over the slots, 9! in all. The rows are checked as they stream
 // past, without keeping them.
 TEST(EnumerationWorstCase, NineSubjectsOverNineSlotsGiveNineFactorialRows) {
-  reset_tables();
-  Input data(
+  const std::int16_t choice_count = load_and_read(
       "A A1A2A3A4A5A6A7A8A9.\nB A1A2A3A4A5A6A7A8A9.\nC A1A2A3A4A5A6A7A8A9.\n"
       "D A1A2A3A4A5A6A7A8A9.\nE A1A2A3A4A5A6A7A8A9.\nF A1A2A3A4A5A6A7A8A9.\n"
-      "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n");
-  load_timetable(data);
-  Input line("ABCDEFGHI.\n");
-  std::int16_t choice_count = 0;
-  read_choices(line, choice_count);
+      "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n",
+      "ABCDEFGHI.\n");
 
   RowWatcher rows;
   long count = 0;

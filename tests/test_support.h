@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialogue/read_choices.h"
+#include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
 
@@ -101,6 +103,18 @@ inline void reset_tables() {
   for (Subject& subject : subjects) subject = Subject{};
   for (char& cell : choices) cell = 0;
   for (char& cell : slots) cell = blank;
+}
+
+// Starts from fresh tables, loads the timetable file `file` and reads the
+// choice line `line`. Returns the choice count.
+inline std::int16_t load_and_read(const std::string& file, const std::string& line) {
+  reset_tables();
+  Input data(file);
+  load_timetable(data);
+  Input in(line);
+  std::int16_t choice_count = 0;
+  read_choices(in, choice_count);
+  return choice_count;
 }
 
 // A fixture for tests that use the global tables.

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
 
 // Each slot takes five columns: its number right-aligned in three, a blank,
 // and the occupant. A row is this template with the occupants filled in.
@@ -19,14 +17,7 @@ static_assert(sizeof row_template - 1 == row_size);
 constexpr int occupant_column(int j) { return j * columns_per_slot - 1; }
 
 // Writes the row of the whole slot table into the row_size bytes at `row`.
-inline void render_row(char* row) {
-  // The cells are read before the row is written: stores through a char
-  // pointer could alias them and would force a reload of each one.
-  char cells[slot_count + 1];
-  std::memcpy(cells, slots, sizeof cells);
-  std::memcpy(row, row_template, row_size);
-  for (int j = 1; j <= slot_count; ++j) row[occupant_column(j)] = cells[j];
-}
+void render_row(char* row);
 
 // Writes one timetable row: "%3d %c" for each slot j from 1 to n with the
 // content of cell j, then "\n". An n above 9 is taken as 9.
