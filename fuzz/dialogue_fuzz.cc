@@ -28,12 +28,12 @@ void check(bool ok, const char* what) {
 }
 
 // Output of one turn, captured in memory.
-std::string run_turn(std::FILE* in, std::int16_t& choice_count) {
+std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   char* data = nullptr;
   std::size_t size = 0;
   std::FILE* stream = open_memstream(&data, &size);
   output.bind(stream);
-  take_turn(in, choice_count);
+  take_turn(in, choice_count, line_end);
   output.flush();
   output.bind(nullptr);
   std::fclose(stream);
@@ -98,13 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t total = 0;
   constexpr std::size_t enough = 4 << 20;
   std::int16_t choice_count = 0;
+  LineEnd line_end = LineEnd::full_stop;
   do {
-    const std::string turn = run_turn(in, choice_count);
+    const std::string turn = run_turn(in, choice_count, line_end);
     std::string_view rest = turn;
     total += turn.size();
     expect(rest, prompt, "every turn starts with the prompt");
     if (choice_count == 0) {
-      check(rest.empty(), "nothing follows the last prompt");
+      check(rest == (line_end == LineEnd::end_of_input ? "\n" : ""),
+            "only a line end at the end of input follows the last prompt");
       break;
     }
     expect(rest, "\n", "a line end after a non-empty line");

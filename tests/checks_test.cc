@@ -10,11 +10,13 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char* const worked_example = "M 1 2 A3 A4. mathematics\nP 5 A3 A6.\nH 1.\n.\n";
 
 struct ClashCase {
   const char* name;
-  const char* file;
+  std::string file;
   const char* line;
   const char* report;  // the clash pairs written
   std::int16_t fixed_ok;
@@ -50,6 +52,10 @@ const ClashCase clash_cases[] = {
     {"only_alternatives_leave_the_row_blank", "M A1.\nP A1.\n.\n", "MP.", "", 1, "         "},
     {"slot_zero_is_never_placed", "M 0 1.\nP 0.\n.\n", "MP.", "", 1, "M        "},
     {"unknown_keys_take_nothing", worked_example, "X?1.", "", 1, "         "},
+    // Cell 0 of the choice list is no choice, so the subject of key 0 is
+    // never placed, however the file fills it.
+    {"the_nul_key_cannot_be_chosen", "\0 1 2.\nM 3.\n.\n"s, "M.", "", 1, "  M      "},
+    {"delete_can_be_chosen", "\x7f 2.\n.\n", "\x7f.", "", 1, " \x7f       "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, PlaceFixedLectures, ::testing::ValuesIn(clash_cases),

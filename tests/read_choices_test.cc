@@ -13,6 +13,7 @@ struct LineCase {
   std::string input;
   std::string keys;  // the choices stored, in order
   std::string rest;  // what the next read finds after the line
+  LineEnd line_end = LineEnd::full_stop;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -30,7 +31,9 @@ TEST_P(ReadChoices, StoresTheKeysAndDiscardsTheRestOfTheLine) {
   for (char& cell : slots) cell = 'X';
   Input in(c.input);
   std::int16_t choice_count = -1;
-  read_choices(in, choice_count);
+  LineEnd line_end = LineEnd::read_error;
+  read_choices(in, choice_count, line_end);
+  EXPECT_EQ(line_end, c.line_end);
   ASSERT_EQ(choice_count, static_cast<std::int16_t>(c.keys.size()));
   EXPECT_EQ(std::string(choices + 1, choices + 1 + choice_count), c.keys);
   EXPECT_EQ(choices[choice_count + 1], '.');
@@ -40,6 +43,7 @@ TEST_P(ReadChoices, StoresTheKeysAndDiscardsTheRestOfTheLine) {
 
 const LineCase line_cases[] = {
     {"blanks_between_keys", "a b d.\n", "ABD", ""},
+    {"lower_case_is_upper_cased", "azAZ.\n", "AZAZ", ""},
     {"line_ends_before_the_full_stop", "AB\nD.\nM.\n", "ABD", "M.\n"},
     {"rest_of_line_is_discarded", "AB.CD\nM.\n", "AB", "M.\n"},
     {"repeated_keys", "AA.\n", "AA", ""},
@@ -53,8 +57,9 @@ const LineCase line_cases[] = {
     {"control_and_high_bytes_are_skipped", std::string("\t\x01M\0\x80\xffp \r.\n", 11), "MP", ""},
     {"only_a_full_stop", ".\nM.\n", "", "M.\n"},
     {"blanks_then_a_full_stop", "  \t .\n", "", ""},
-    {"end_of_input_at_once", "", "", ""},
-    {"end_of_input_ends_the_line", "mp", "MP", ""},
+    {"end_of_input_at_once", "", "", "", LineEnd::end_of_input},
+    {"end_of_input_ends_the_line", "mp", "MP", "", LineEnd::end_of_input},
+    {"end_of_input_after_blanks", " \n\t", "", "", LineEnd::end_of_input},
     {"end_of_input_while_discarding", "MP. and more", "MP", ""},
     {"ninety_eight_choices_fit", std::string(98, 'Q') + ".\nM.\n", std::string(98, 'Q'), "M.\n"},
 };
@@ -71,7 +76,9 @@ TEST_F(ReadChoicesPastTheEnd, LinesWithTooManyChoicesAreCountedToTheirFullStop) 
     choices[max_choices + 1] = '#';
     Input in(std::string(keys, 'a') + ". rest\nM.\n");
     std::int16_t choice_count = 0;
-    read_choices(in, choice_count);
+    LineEnd line_end = LineEnd::end_of_input;
+    read_choices(in, choice_count, line_end);
+    EXPECT_EQ(line_end, LineEnd::full_stop);
     EXPECT_EQ(choice_count, max_choices + 1) << keys;
     EXPECT_EQ(std::string(choices + 1, choices + 1 + max_choices), std::string(max_choices, 'A'));
     EXPECT_EQ(choices[max_choices + 1], '#') << "nothing is stored past the 98th choice";

@@ -7,15 +7,22 @@
 #   data       the timetable file, or a folder, copied into a fresh working
 #              folder, links followed (absent: the program finds no file), or
 #   data.sh    a script whose output is the timetable file
-#   input      standard input (absent: empty), or
+#   input      standard input (absent: empty); a folder makes standard input
+#              that folder, or
 #   input.sh   a script whose output is standard input
+#   no_input   (any content) standard input is closed
 #   expected   the exact standard output
+#   stderr     the exact standard error, with @WORK@ standing for the working
+#              folder (absent: standard error must be empty)
 #   status     the expected exit status (absent: 0)
+#
+# The program gets 10 seconds and may write at most 64 MiB, so that a
+# regression that loops fails fast instead of filling the disk.
 set -u
 program=$1
 case_dir=$2
 
-work=$(mktemp -d)
+work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
 
 if [ -f "$case_dir/data.sh" ]; then
@@ -25,13 +32,17 @@ elif [ -e "$case_dir/data" ]; then
 fi
 if [ -f "$case_dir/input.sh" ]; then
   bash "$case_dir/input.sh" > "$work/input"
-elif [ -f "$case_dir/input" ]; then
-  cp "$case_dir/input" "$work/input"
+elif [ -e "$case_dir/input" ]; then
+  cp -R "$case_dir/input" "$work/input"
 else
   : > "$work/input"
 fi
 
-(cd "$work" && exec "$program" < input > output)
+if [ -e "$case_dir/no_input" ]; then
+  (cd "$work" && ulimit -f 65536 && exec timeout 10 "$program" <&- > output 2> errors)
+else
+  (cd "$work" && ulimit -f 65536 && exec timeout 10 "$program" < input > output 2> errors)
+fi
 status=$?
 expected_status=$(cat "$case_dir/status" 2>/dev/null || echo 0)
 
@@ -40,6 +51,17 @@ if ! cmp -s "$work/output" "$case_dir/expected"; then
   echo "standard output differs from $case_dir/expected:"
   cmp "$work/output" "$case_dir/expected"
   diff <(od -c "$case_dir/expected" | head -40) <(od -c "$work/output" | head -40)
+  failed=1
+fi
+if [ -f "$case_dir/stderr" ]; then
+  expected_errors=$(sed "s|@WORK@|$work|g" "$case_dir/stderr"; echo .)
+else
+  expected_errors=.
+fi
+errors=$(cat "$work/errors"; echo .)
+if [ "$errors" != "$expected_errors" ]; then
+  echo "standard error differs:"
+  diff <(printf '%s' "${expected_errors%.}") <(printf '%s' "${errors%.}")
   failed=1
 fi
 if [ "$status" != "$expected_status" ]; then

@@ -113,7 +113,8 @@ inline std::int16_t load_and_read(const std::string& file, const std::string& li
   load_timetable(data);
   Input in(line);
   std::int16_t choice_count = 0;
-  read_choices(in, choice_count);
+  LineEnd line_end = LineEnd::full_stop;
+  read_choices(in, choice_count, line_end);
   return choice_count;
 }
 

@@ -9,6 +9,7 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+ulimit -f 65536  # 64 MiB a file: a program that writes on forever fails fast
 failed=0
 
 check() {  # what, status, expected status, stderr file, expected stderr

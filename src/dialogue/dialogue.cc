@@ -1,5 +1,7 @@
 #include "dialogue/dialogue.h"
 
+#include <cerrno>
+
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
 #include "dialogue/read_choices.h"
@@ -7,16 +9,20 @@
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
 
-void take_turn(std::FILE* in, std::int16_t& choice_count) {
+void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   output.text(prompt);
   output.flush();  // the prompt must show before the program waits
+  line_end = LineEnd::full_stop;
   if (output.error() != 0) {
     // Nobody can see the answers: stop asking.
     choice_count = 0;
     return;
   }
-  read_choices(in, choice_count);
-  if (choice_count == 0) return;
+  read_choices(in, choice_count, line_end);
+  if (choice_count == 0) {
+    if (line_end == LineEnd::end_of_input) output.put('\n');
+    return;
+  }
   output.put('\n');
   if (choice_count > max_choices) {
     static_assert(max_choices == 98, "the message names the limit");
@@ -41,8 +47,11 @@ void take_turn(std::FILE* in, std::int16_t& choice_count) {
   output.text(" possible timetables");
 }
 
-void run_dialogue(std::FILE* in) {
+void run_dialogue(std::FILE* in, int& read_error) {
   std::int16_t choice_count = 0;
-  do take_turn(in, choice_count);
+  LineEnd line_end = LineEnd::full_stop;
+  do take_turn(in, choice_count, line_end);
   while (choice_count != 0 && output.error() == 0);
+  // Nothing has touched errno since the read failed.
+  read_error = line_end == LineEnd::read_error ? errno : 0;
 }

@@ -4,13 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dialogue/read_choices.h"
+
 constexpr const char* prompt =
     "\nType in your subject choices A..Z followed by a full stop, or . to quit ";
 
 // One turn: writes the prompt, flushes the output, reads a choice line from
-// `in` and answers it. choice_count comes back 0 when the user quit, or when
-// the output could not be written, without reading a line.
-void take_turn(std::FILE* in, std::int16_t& choice_count);
+// `in` and answers it. choice_count comes back 0 when the dialogue is over:
+// the user quit, the input ended or failed, or the output could not be
+// written (then without reading a line). line_end tells how the line ended.
+// When the input ends with neither a key nor a full stop on the line, a line
+// end follows the prompt, so that whatever the terminal shows next starts on
+// a line of its own.
+void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end);
 
-// Takes turns until the user quits or the output can no longer be written.
-void run_dialogue(std::FILE* in);
+// Takes turns until the user quits, the input ends or fails, or the output
+// can no longer be written. read_error comes back as the errno of a failed
+// read of `in`, else 0.
+void run_dialogue(std::FILE* in, int& read_error);

@@ -1,25 +1,35 @@
 // timetable: lists the timetables in which a student's chosen subjects fit.
 
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "dialogue/dialogue.h"
+#include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
+#include "timetable/platform.h"
 #include "timetable/writer.h"
 
 namespace {
 
-// Exit statuses besides 0, the status of a normal quit.
-constexpr int status_no_timetable = 1;
-constexpr int status_write_error = 2;
+constexpr const char* program = "timetable";
 
-// Flushes the output and returns `status`, or reports on standard error why
-// the output could not be written and returns status_write_error.
+// Exit statuses besides 0, the status of a normal quit or the end of input.
+constexpr int status_no_timetable = 1;
+constexpr int status_io_error = 2;  // standard input or output failed
+
+// An errno for a failure that left none.
+int reason(int error) { return error != 0 ? error : EIO; }
+
+// Flushes and closes standard output, since some errors show only then, and
+// returns `status`, or reports why the output could not be written and
+// returns status_io_error.
 int finish(int status) {
   output.flush();
-  if (output.error() == 0) return status;
-  std::fprintf(stderr, "timetable: write error: %s\n", std::strerror(output.error()));
-  return status_write_error;
+  int error = output.error();
+  if (std::fclose(stdout) != 0 && error == 0) error = reason(errno);
+  if (error == 0) return status;
+  report_error(program, "write error", error);
+  return status_io_error;
 }
 
 }  // namespace
@@ -29,16 +39,32 @@ int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   output.bind(stdout);
 
+  // A file that opens but cannot be read (a folder, a read error) is as good
+  // as missing.
+  int file_error = 0;
   std::FILE* file = std::fopen(timetable_file_name, "r");
-  if (file != nullptr) load_timetable(file);
-  // A file that opens but cannot be read (a directory, a read error) is as
-  // good as missing.
-  if (file == nullptr || std::ferror(file) != 0) {
+  if (file == nullptr) {
+    file_error = reason(errno);
+  } else {
+    load_timetable(file);
+    if (std::ferror(file) != 0) file_error = reason(errno);
+    std::fclose(file);
+  }
+  if (file_error != 0) {
     output.text("timetable file could not be found");
+    // On a terminal the diagnostic and the shell's prompt each get a line.
+    if (is_terminal(stdout)) output.put('\n');
+    output.flush();
+    report_error(program, "cannot read " + full_path(timetable_file_name), file_error);
     return finish(status_no_timetable);
   }
-  std::fclose(file);
 
-  run_dialogue(stdin);
+  int read_error = 0;
+  run_dialogue(stdin, read_error);
+  if (read_error != 0) {
+    output.flush();
+    report_error(program, "read error", read_error);
+    return finish(status_io_error);
+  }
   return finish(0);
 }

@@ -5,7 +5,7 @@
 #include "timetable/keys.h"
 #include "timetable/timetable.h"
 
-void read_choices(std::FILE* in, std::int16_t& choice_count) {
+void read_choices(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   std::memset(slots + 1, blank, slot_count);
   std::int16_t keys = 0;
   int c;
@@ -19,6 +19,11 @@ void read_choices(std::FILE* in, std::int16_t& choice_count) {
   }
   if (keys <= max_choices) choices[keys + 1] = '.';
   choice_count = keys;
+  line_end = c == EOF ? LineEnd::end_of_input : LineEnd::full_stop;
   // Discard the rest of the line; at end of input there is nothing to discard.
   while (c != EOF && c != '\n') c = std::getc(in);
+  if (c == EOF && std::ferror(in) != 0) {
+    choice_count = 0;
+    line_end = LineEnd::read_error;
+  }
 }

@@ -46,11 +46,28 @@ bool skip_line(std::FILE* file) {
   }
 }
 
+// The first byte of the file after a UTF-8 byte-order mark, which Windows
+// editors write at the start of a file and which is no key. A start that only
+// looks like one reads as it stands: its 0xEF is a key of no subject and the
+// rest are entries, where a 0xBB would be skipped as a blank anyway.
+int first_byte(std::FILE* file) {
+  const int c = next_byte(file);
+  if (c != 0xEF) return c;
+  const int second = std::getc(file);
+  if (second == 0xBB) {
+    const int third = std::getc(file);
+    if (third == 0xBF) return next_byte(file);
+    std::ungetc(third, file);
+  } else {
+    std::ungetc(second, file);
+  }
+  return c;
+}
+
 }  // namespace
 
 void load_timetable(std::FILE* file) {
-  for (;;) {
-    const int first = next_byte(file);
+  for (int first = first_byte(file);; first = next_byte(file)) {
     if (first == EOF) return;
     const int key = to_upper(first);
     if (key == '.') {
