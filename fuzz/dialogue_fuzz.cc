@@ -29,17 +29,18 @@ void check(bool ok, const char* what) {
 
 // Output of one turn, captured in memory.
 std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  std::FILE* stream = open_memstream(&data, &size);
-  output.bind(stream);
+  struct : Sink {
+    int write(const char* data, std::size_t size) override {
+      text.append(data, size);
+      return 0;
+    }
+    std::string text;
+  } turn;
+  output.bind(&turn);
   take_turn(in, choice_count, line_end);
   output.flush();
   output.bind(nullptr);
-  std::fclose(stream);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  return turn.text;
 }
 
 // Consumes `prefix` from the front of `rest`, or fails.

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "dialogue/read_choices.h"
@@ -12,58 +15,99 @@
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
 
-// A string read through a FILE*, as the readers take their input.
+// A file of its own in the temporary folder, holding `text` at first and
+// removed at the end. Test processes run side by side, so each name carries
+// a random part.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& text = "") {
+    static std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    path_ = (std::filesystem::temp_directory_path() /
+             ("timetable_test_" + std::to_string(random()) + ".txt"))
+                .string();
+    std::FILE* out = std::fopen(path_.c_str(), "wb");
+    if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
+        std::fclose(out) != 0)
+      ADD_FAILURE() << "cannot write " << path_;
+  }
+  ~TemporaryFile() { std::remove(path_.c_str()); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+  // What the file holds now.
+  std::string contents() const {
+    std::string text;
+    if (std::FILE* in = std::fopen(path_.c_str(), "rb")) {
+      for (int c; (c = std::getc(in)) != EOF;) text += static_cast<char>(c);
+      std::fclose(in);
+    }
+    return text;
+  }
+
+ private:
+  std::string path_;
+};
+
+// A string read through a FILE*, as the readers take their input, in binary
+// mode so that every byte arrives as written on every system.
 class Input {
  public:
-  explicit Input(std::string text)
-      : text_(std::move(text)), file_(fmemopen(text_.data(), text_.size(), "r")) {}
-  ~Input() { std::fclose(file_); }
+  explicit Input(const std::string& text)
+      : file_(text), stream_(std::fopen(file_.path().c_str(), "rb")) {
+    if (stream_ == nullptr) ADD_FAILURE() << "cannot read " << file_.path();
+  }
+  ~Input() {
+    if (stream_ != nullptr) std::fclose(stream_);
+  }
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  operator std::FILE*() const { return file_; }  // NOLINT: used where a FILE* is read
+  operator std::FILE*() const { return stream_; }  // NOLINT: used where a FILE* is read
 
  private:
-  std::string text_;
-  std::FILE* file_;
+  TemporaryFile file_;
+  std::FILE* stream_;
+};
+
+// A sink that keeps everything written to it.
+class StringSink : public Sink {
+ public:
+  int write(const char* data, std::size_t size) override {
+    text.append(data, size);
+    return 0;
+  }
+  std::string text;
 };
 
 // Binds the program's output to memory for the life of the object.
 class CapturedOutput {
  public:
-  CapturedOutput() : stream_(open_memstream(&data_, &size_)) { output.bind(stream_); }
-  ~CapturedOutput() {
-    output.bind(nullptr);
-    std::fclose(stream_);
-    std::free(data_);
-  }
+  CapturedOutput() { output.bind(&sink_); }
+  ~CapturedOutput() { output.bind(nullptr); }
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
 
   // Everything written so far.
   std::string text() {
     output.flush();
-    return std::string(data_, size_);
+    return sink_.text;
   }
 
  private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
+  StringSink sink_;
 };
 
-// Binds the program's output to a stream that checks rows as they pass: each
+// Binds the program's output to a sink that checks rows as they pass: each
 // line must be a timetable row, 45 characters and a line end. Keeps only the
 // first and last row, so it can watch hundreds of thousands of them.
-class RowWatcher {
+class RowWatcher : public Sink {
  public:
-  RowWatcher() : stream_(fopencookie(this, "w", {nullptr, &RowWatcher::write, nullptr, nullptr})) {
-    output.bind(stream_);
-  }
-  ~RowWatcher() {
-    output.bind(nullptr);
-    std::fclose(stream_);
-  }
+  RowWatcher() { output.bind(this); }
+  ~RowWatcher() override { output.bind(nullptr); }
   RowWatcher(const RowWatcher&) = delete;
   RowWatcher& operator=(const RowWatcher&) = delete;
 
@@ -75,24 +119,22 @@ class RowWatcher {
   const std::string& first() const { return first_; }
   const std::string& last() const { return last_; }
 
- private:
-  static ssize_t write(void* cookie, const char* data, std::size_t size) {
-    auto* self = static_cast<RowWatcher*>(cookie);
+  int write(const char* data, std::size_t size) override {
     for (std::size_t i = 0; i < size; ++i) {
-      self->line_ += data[i];
+      line_ += data[i];
       if (data[i] != '\n') continue;
-      if (self->line_.size() == 46) {
-        if (self->rows_++ == 0) self->first_ = self->line_;
-        self->last_ = self->line_;
+      if (line_.size() == 46) {
+        if (rows_++ == 0) first_ = line_;
+        last_ = line_;
       } else {
-        ++self->malformed_;
+        ++malformed_;
       }
-      self->line_.clear();
+      line_.clear();
     }
-    return static_cast<ssize_t>(size);
+    return 0;
   }
 
-  std::FILE* stream_;
+ private:
   std::string line_, first_, last_;
   long rows_ = 0;
   long malformed_ = 0;

@@ -30,49 +30,52 @@ TEST(Writer, NumbersAreWrittenInDecimal) {
   EXPECT_EQ(out.text(), "0 7 362880 -12 " + std::to_string(LONG_MAX) + " ");
 }
 
-// A stream whose every write fails as a full disk does, counting the tries.
-class FullStream {
+// A sink whose every write fails as a full disk does, counting the tries.
+class FullSink : public Sink {
  public:
-  FullStream() : stream_(fopencookie(this, "w", {nullptr, &FullStream::write, nullptr, nullptr})) {
-    std::setvbuf(stream_, nullptr, _IONBF, 0);
+  int write(const char*, std::size_t) override {
+    ++tries;
+    return ENOSPC;
   }
-  ~FullStream() { std::fclose(stream_); }
-  FullStream(const FullStream&) = delete;
-  FullStream& operator=(const FullStream&) = delete;
-
-  std::FILE* stream() const { return stream_; }
-  int tries() const { return tries_; }
-
- private:
-  static ssize_t write(void* cookie, const char*, std::size_t) {
-    ++static_cast<FullStream*>(cookie)->tries_;
-    errno = ENOSPC;
-    return -1;
-  }
-
-  std::FILE* stream_;
-  int tries_ = 0;
+  int tries = 0;
 };
 
 TEST(Writer, FirstFailureIsKeptAndLaterOutputDropped) {
-  FullStream full;
-  output.bind(full.stream());
+  FullSink full;
+  output.bind(&full);
   EXPECT_EQ(output.error(), 0);
   output.text("lost");
   output.flush();
   EXPECT_EQ(output.error(), ENOSPC);
-  const int tries = full.tries();
+  const int tries = full.tries;
   EXPECT_GT(tries, 0);
 
   for (int i = 0; i < 10; ++i) output.text(std::string(Writer::capacity, 'x'));
   output.flush();
-  EXPECT_EQ(full.tries(), tries) << "nothing more is written after a failure";
+  EXPECT_EQ(full.tries, tries) << "nothing more is written after a failure";
   EXPECT_EQ(output.error(), ENOSPC);
 
   CapturedOutput fresh;  // binding again starts clean
   EXPECT_EQ(output.error(), 0);
   output.text("ok");
   EXPECT_EQ(fresh.text(), "ok");
+}
+
+// A stream open only for reading refuses every write, on every system.
+TEST(StreamSink, ReportsAStreamThatCannotBeWritten) {
+  Input read_only("");
+  StreamSink sink(read_only);
+  EXPECT_NE(sink.write("row\n", 4), 0);
+}
+
+TEST(StreamSink, WritesEveryByteToAWritableStream) {
+  TemporaryFile file;
+  std::FILE* stream = std::fopen(file.path().c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  StreamSink sink(stream);
+  EXPECT_EQ(sink.write("row\n", 4), 0);
+  std::fclose(stream);
+  EXPECT_EQ(file.contents(), "row\n");
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ int finish(int status) {
 int main() {
   // The writer does all the buffering; stdio passes its chunks straight on.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  output.bind(stdout);
+  StreamSink standard_output(stdout);
+  output.bind(&standard_output);
 
   // A file that opens but cannot be read (a folder, a read error) is as good
   // as missing.

@@ -7,8 +7,18 @@
 
 Writer output;
 
-void Writer::bind(std::FILE* stream) {
-  stream_ = stream;
+int StreamSink::write(const char* data, std::size_t size) {
+  errno = 0;
+  // The stream's error flag is the final word: on an unbuffered stream
+  // fwrite can report every byte written although the write failed.
+  const bool written = std::fwrite(data, 1, size, stream_) == size && std::fflush(stream_) == 0 &&
+                       std::ferror(stream_) == 0;
+  if (written) return 0;
+  return errno != 0 ? errno : EIO;
+}
+
+void Writer::bind(Sink* sink) {
+  sink_ = sink;
   error_ = 0;
   used_ = 0;
 }
@@ -30,13 +40,6 @@ void Writer::number(long n) {
 }
 
 void Writer::drain() {
-  if (stream_ != nullptr && error_ == 0) {
-    errno = 0;
-    // The stream's error flag is the final word: on an unbuffered stream
-    // fwrite can report every byte written although the write failed.
-    const bool written = std::fwrite(buffer_, 1, used_, stream_) == used_ &&
-                         std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
-    if (!written) error_ = errno != 0 ? errno : EIO;
-  }
+  if (sink_ != nullptr && error_ == 0 && used_ != 0) error_ = sink_->write(buffer_, used_);
   used_ = 0;
 }

@@ -1,6 +1,6 @@
 // The one buffered writer all of the program's output goes through.
 //
-// Output collects in a fixed buffer and goes to the bound stream when the
+// Output collects in a fixed buffer and goes to the bound sink when the
 // buffer fills or on flush(). The first failed write is remembered; from then
 // on output is dropped, so a program whose output cannot be written stops
 // producing it and can report why.
@@ -10,6 +10,25 @@
 #include <cstdio>
 #include <string_view>
 
+// Where the writer's output goes: a stream in the programs, memory or a
+// failing device in the tests.
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  // Writes all `size` bytes at `data`. Returns 0, or the errno of a failure.
+  virtual int write(const char* data, std::size_t size) = 0;
+};
+
+// A sink that writes to a C stream and flushes it after every write.
+class StreamSink : public Sink {
+ public:
+  explicit StreamSink(std::FILE* stream) : stream_(stream) {}
+  int write(const char* data, std::size_t size) override;
+
+ private:
+  std::FILE* stream_;
+};
+
 class Writer {
  public:
   static constexpr std::size_t capacity = 1 << 16;
@@ -18,9 +37,10 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  // Sends later output to `stream` (null: drop it) and forgets any earlier
-  // error. Pending output is discarded, not flushed.
-  void bind(std::FILE* stream);
+  // Sends later output to `sink` (null: drop it) and forgets any earlier
+  // error. Pending output is discarded, not flushed. The sink must outlive
+  // the binding.
+  void bind(Sink* sink);
 
   void put(char c) {
     if (used_ == capacity) drain();
@@ -41,7 +61,7 @@ class Writer {
     return room;
   }
 
-  // Hands all pending output to the stream and flushes it.
+  // Hands all pending output to the sink.
   void flush() { drain(); }
 
   // 0 while every byte has been written; otherwise the errno of the failure.
@@ -50,7 +70,7 @@ class Writer {
  private:
   void drain();
 
-  std::FILE* stream_ = nullptr;
+  Sink* sink_ = nullptr;
   int error_ = 0;
   std::size_t used_ = 0;
   char buffer_[capacity];
