@@ -4,9 +4,16 @@
 # middle of a line, a terminal, and a timetable file it may not read.
 #
 # usage: live_dialogue.sh PROGRAM
+# Built for Windows (TIMETABLE_WINDOWS set), the program runs through
+# $TIMETABLE_EMULATOR, writes CR LF line ends, and only the pipe is tried:
+# the other cases rest on POSIX (non-blocking pipes, terminals, users).
 set -u
 export LC_ALL=C
 program=$(realpath "$1")
+run=(timeout 20 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$program")
+windows=${TIMETABLE_WINDOWS:-}
+nl=$'\n'
+[ -n "$windows" ] && nl=$'\r\n'
 work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -14,7 +21,7 @@ ulimit -f 65536  # 64 MiB a file: a program that writes on forever fails fast
 failed=0
 fail() { echo "$1"; failed=1; }
 
-prompt=$'\nType in your subject choices A..Z followed by a full stop, or . to quit '
+prompt="${nl}Type in your subject choices A..Z followed by a full stop, or . to quit "
 printf 'M 1 2 A3 A4.\nP 5 A3 A6.\nH 1.\n.\n' > data
 
 # Reads exactly $1 bytes from the program into $got, waiting at most 5 s.
@@ -25,17 +32,18 @@ receive() {
 
 # The prompt must arrive before the program waits for the line it asks for:
 # this side sends nothing until it has read the whole prompt.
-coproc dialogue { exec timeout 20 "$program" 2> err; }
+coproc dialogue { exec "${run[@]}" 2> err; }
 receive ${#prompt}
 [ "$got" = "$prompt" ] || fail "prompt before the first line: got '$got'"
 printf 'mh.\n' >&"${dialogue[1]}"
-answer=$'\nH * M clashes\n'
+answer="${nl}H * M clashes${nl}"
 receive $((${#answer} + ${#prompt}))
 [ "$got" = "$answer$prompt" ] || fail "prompt before the second line: got '$got'"
 printf '.\n' >&"${dialogue[1]}"
 wait "$dialogue_PID"
 status=$?
 [ "$status" = 0 ] || fail "live dialogue: exit status $status"
+[ -n "$windows" ] && exit $failed
 
 # A read that fails after part of a line (here a non-blocking pipe that is
 # empty for now) ends the dialogue at once, without answering that part.

@@ -16,11 +16,35 @@
 #              folder (absent: standard error must be empty)
 #   status     the expected exit status (absent: 0)
 #
+# Built for Windows (TIMETABLE_WINDOWS set), the program runs through
+# $TIMETABLE_EMULATOR, every line end it writes is CR LF, @WORK@ is the
+# working folder as Windows names it, and a file NAME.windows, where
+# present, takes the place of NAME; a case with a file posix_only is skipped
+# (status 77) there.
+#
 # The program gets 10 seconds and may write at most 64 MiB, so that a
 # regression that loops fails fast instead of filling the disk.
 set -u
 program=$1
 case_dir=$2
+run=(timeout 10 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$program")
+
+# The file of the case that holds NAME on this system.
+case_file() {
+  if [ -n "${TIMETABLE_WINDOWS:-}" ] && [ -e "$case_dir/$1.windows" ]; then
+    echo "$case_dir/$1.windows"
+  else
+    echo "$case_dir/$1"
+  fi
+}
+# Standard input to standard output, with the system's line ends.
+line_ends() {
+  if [ -n "${TIMETABLE_WINDOWS:-}" ]; then perl -pe 's/\n/\r\n/g'; else cat; fi
+}
+if [ -n "${TIMETABLE_WINDOWS:-}" ] && [ -e "$case_dir/posix_only" ]; then
+  echo "skipped: $(cat "$case_dir/posix_only")"
+  exit 77
+fi
 
 work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
@@ -39,22 +63,28 @@ else
 fi
 
 if [ -e "$case_dir/no_input" ]; then
-  (cd "$work" && ulimit -f 65536 && exec timeout 10 "$program" <&- > output 2> errors)
+  (cd "$work" && ulimit -f 65536 && exec "${run[@]}" <&- > output 2> errors)
 else
-  (cd "$work" && ulimit -f 65536 && exec timeout 10 "$program" < input > output 2> errors)
+  (cd "$work" && ulimit -f 65536 && exec "${run[@]}" < input > output 2> errors)
 fi
 status=$?
-expected_status=$(cat "$case_dir/status" 2>/dev/null || echo 0)
+expected_status=$(cat "$(case_file status)" 2>/dev/null || echo 0)
 
 failed=0
-if ! cmp -s "$work/output" "$case_dir/expected"; then
-  echo "standard output differs from $case_dir/expected:"
-  cmp "$work/output" "$case_dir/expected"
-  diff <(od -c "$case_dir/expected" | head -40) <(od -c "$work/output" | head -40)
+line_ends < "$(case_file expected)" > "$work/expected"
+if ! cmp -s "$work/output" "$work/expected"; then
+  echo "standard output differs from $(case_file expected):"
+  cmp "$work/output" "$work/expected"
+  diff <(od -c "$work/expected" | head -40) <(od -c "$work/output" | head -40)
   failed=1
 fi
-if [ -f "$case_dir/stderr" ]; then
-  expected_errors=$(sed "s|@WORK@|$work|g" "$case_dir/stderr"; echo .)
+work_name=$work
+[ -n "${TIMETABLE_WINDOWS:-}" ] && work_name="Z:${work//\//\\}"
+if [ -f "$(case_file stderr)" ]; then
+  separator=/
+  [ -n "${TIMETABLE_WINDOWS:-}" ] && separator='\\'
+  expected_errors=$(line_ends < "$(case_file stderr)" |
+    sed "s|@WORK@/|@WORK@$separator|g; s|@WORK@|${work_name//\\/\\\\}|g"; echo .)
 else
   expected_errors=.
 fi

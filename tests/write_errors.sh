@@ -4,28 +4,41 @@
 # never with status 0 or by writing on forever.
 #
 # usage: write_errors.sh PROGRAM
+# Built for Windows (TIMETABLE_WINDOWS set), the program runs through
+# $TIMETABLE_EMULATOR and the failures Windows has are tested instead of
+# those only POSIX has (a full device, SIGPIPE).
 set -u
-program=$1
+program=$(realpath "$1")
+run=(timeout 10 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$program")
+windows=${TIMETABLE_WINDOWS:-}
+cr=
+[ -n "$windows" ] && cr=$'\r'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 ulimit -f 65536  # 64 MiB a file: a program that writes on forever fails fast
 failed=0
 
-check() {  # what, status, expected status, stderr file, expected stderr
+check() {  # what, status, expected status, stderr file, expected stderr line
+  local expected_errors=${5:+$5$cr}
   if [ "$2" != "$3" ]; then echo "$1: exit status $2, expected $3"; failed=1; fi
-  if [ "$(cat "$4")" != "$5" ]; then echo "$1: standard error '$(cat "$4")', expected '$5'"; failed=1; fi
+  if [ "$(cat "$4")" != "$expected_errors" ]; then
+    echo "$1: standard error '$(cat "$4")', expected '$expected_errors'"
+    failed=1
+  fi
 }
 
 printf 'M 1 2 A3 A4.\nP 5 A3 A6.\n.\n' > data
 printf 'MP.\n.\n' > small
-timeout 10 "$program" < small > /dev/full 2> err
-check "full device" $? 2 err "timetable: write error: No space left on device"
+if [ -z "$windows" ]; then
+  "${run[@]}" < small > /dev/full 2> err
+  check "full device" $? 2 err "timetable: write error: No space left on device"
+fi
 
-timeout 10 "$program" < small >&- 2> err
+"${run[@]}" < small >&- 2> err
 check "closed standard output" $? 2 err "timetable: write error: Bad file descriptor"
 
-timeout 10 "$program" < small > out 2> err
+"${run[@]}" < small > out 2> err
 check "normal quit" $? 0 err ""
 
 # Nine subjects over nine slots, asked a hundred times: 1.7 GB of rows if the
@@ -33,12 +46,20 @@ check "normal quit" $? 0 err ""
 for key in A B C D E F G H I; do echo "$key A1A2A3A4A5A6A7A8A9."; done > data
 for _ in $(seq 100); do echo ABCDEFGHI.; done > big
 
-timeout 10 "$program" < big 2> err | head -c 1000 > /dev/null
-statuses=("${PIPESTATUS[@]}")
-check "reader gone" "${statuses[0]}" 141 err ""
+if [ -z "$windows" ]; then
+  "${run[@]}" < big 2> err | head -c 1000 > /dev/null
+  statuses=("${PIPESTATUS[@]}")
+  check "reader gone" "${statuses[0]}" 141 err ""
 
-# With SIGPIPE ignored the write fails instead, and that is reported.
-(trap '' PIPE; timeout 10 "$program" < big 2> err | head -c 1000 > /dev/null; exit "${PIPESTATUS[0]}")
-check "reader gone, SIGPIPE ignored" $? 2 err "timetable: write error: Broken pipe"
+  # With SIGPIPE ignored the write fails instead, and that is reported.
+  (trap '' PIPE; "${run[@]}" < big 2> err | head -c 1000 > /dev/null; exit "${PIPESTATUS[0]}")
+  check "reader gone, SIGPIPE ignored" $? 2 err "timetable: write error: Broken pipe"
+else
+  # Windows has no SIGPIPE: the write fails, and Windows calls that an
+  # invalid argument.
+  "${run[@]}" < big 2> err | head -c 1000 > /dev/null
+  statuses=("${PIPESTATUS[@]}")
+  check "reader gone" "${statuses[0]}" 2 err "timetable: write error: Invalid argument"
+fi
 
 exit $failed
