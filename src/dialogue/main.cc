@@ -10,28 +10,7 @@
 #include "timetable/writer.h"
 
 namespace {
-
 constexpr const char* program = "timetable";
-
-// Exit statuses besides 0, the status of a normal quit or the end of input.
-constexpr int status_no_timetable = 1;
-constexpr int status_io_error = 2;  // standard input or output failed
-
-// An errno for a failure that left none.
-int reason(int error) { return error != 0 ? error : EIO; }
-
-// Flushes and closes standard output, since some errors show only then, and
-// returns `status`, or reports why the output could not be written and
-// returns status_io_error.
-int finish(int status) {
-  output.flush();
-  int error = output.error();
-  if (std::fclose(stdout) != 0 && error == 0) error = reason(errno);
-  if (error == 0) return status;
-  report_error(program, "write error", error);
-  return status_io_error;
-}
-
 }  // namespace
 
 int main() {
@@ -57,7 +36,7 @@ int main() {
     if (is_terminal(stdout)) output.put('\n');
     output.flush();
     report_error(program, "cannot read " + full_path(timetable_file_name), file_error);
-    return finish(status_no_timetable);
+    return finish_output(program, status_unreadable_file);
   }
 
   int read_error = 0;
@@ -65,7 +44,7 @@ int main() {
   if (read_error != 0) {
     output.flush();
     report_error(program, "read error", read_error);
-    return finish(status_io_error);
+    return finish_output(program, status_io_error);
   }
-  return finish(0);
+  return finish_output(program, 0);
 }

@@ -8,6 +8,18 @@
 // meant; `name` itself when the current folder cannot be found.
 std::string full_path(const char* name);
 
+// Exit statuses besides 0, shared by the project's programs.
+constexpr int status_unreadable_file = 1;  // the timetable file could not be read
+constexpr int status_io_error = 2;         // standard input or output failed
+
 // Writes "PROGRAM: WHAT: REASON" and a line end to standard error, REASON
 // being the system's text for the errno value `error`.
 void report_error(const char* program, const std::string& what, int error);
+
+// An errno value for a failure that left none.
+int reason(int error);
+
+// Flushes `output` and closes standard output, since some errors show only
+// then. Returns `status`, or reports why the output could not be written and
+// returns status_io_error.
+int finish_output(const char* program, int status);

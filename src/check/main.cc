@@ -1,0 +1,53 @@
+// timetable-check: shows how timetable reads a timetable file, and points at
+// every likely mistake in it.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "check/check_timetable.h"
+#include "timetable/diagnostics.h"
+#include "timetable/load_timetable.h"
+#include "timetable/writer.h"
+
+namespace {
+
+constexpr const char* program = "timetable-check";
+constexpr int status_warnings = 1;
+constexpr const char* usage = "usage: timetable-check [FILE]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  StreamSink standard_output(stdout);
+  output.bind(&standard_output);
+
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    output.text(usage);
+    return finish_output(program, 0);
+  }
+  if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {
+    std::fputs(usage, stderr);
+    return finish_output(program, status_io_error);
+  }
+  const char* file_name = argc == 2 ? argv[1] : timetable_file_name;
+
+  // Read as timetable reads it: in text mode.
+  std::FILE* file = std::fopen(file_name, "r");
+  int file_error = file == nullptr ? reason(errno) : 0;
+  CheckReport report;
+  if (file != nullptr) {
+    check_timetable(file, report);
+    if (std::ferror(file) != 0) file_error = reason(errno);
+    std::fclose(file);
+  }
+  if (file_error != 0) {
+    report_error(program, "cannot read " + full_path(file_name), file_error);
+    return finish_output(program, status_io_error);
+  }
+
+  write_report(report, file_name);
+  return finish_output(program, report.warnings.empty() ? 0 : status_warnings);
+}
