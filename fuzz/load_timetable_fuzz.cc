@@ -1,20 +1,47 @@
 // Feeds arbitrary bytes to the timetable file reader. It must end, touch
 // nothing outside the subject table, and store nothing under a key of 0x80 or
-// above (which the table has no room for past 0xFE).
+// above (which the table has no room for past 0xFE). timetable-check's
+// reading of the same bytes must give exactly the table the reader stored.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "check/check_timetable.h"
 #include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
+
+namespace {
+
+bool same(const SlotSet& a, const SlotSet& b) {
+  for (int n = 0; n < SlotSet::capacity; ++n)
+    if (a.contains(n) != b.contains(n)) return false;
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (Subject& subject : subjects) subject = Subject{};
   std::FILE* file = fmemopen(const_cast<std::uint8_t*>(data), size, "r");
   if (file == nullptr) return 0;
   load_timetable(file);
+  std::rewind(file);
+  CheckReport report;
+  check_timetable(file, report);
   std::fclose(file);
   for (int key = 0x80; key < subject_table_size; ++key)
     if (!subjects[key].fixed.is_empty() || !subjects[key].alternative.is_empty()) std::abort();
+
+  Subject checked[0x80];
+  for (const CheckedSubject& subject : report.subjects) {
+    if (subject.key < 0 || subject.key >= 0x80) std::abort();
+    checked[subject.key] = Subject{subject.fixed, subject.alternative};
+  }
+  for (int key = 0; key < 0x80; ++key)
+    if (!same(checked[key].fixed, subjects[key].fixed) ||
+        !same(checked[key].alternative, subjects[key].alternative)) {
+      std::fprintf(stderr, "timetable-check's table differs at key %d\n", key);
+      std::abort();
+    }
   return 0;
 }

@@ -11,6 +11,7 @@
 #              that folder, or
 #   input.sh   a script whose output is standard input
 #   no_input   (any content) standard input is closed
+#   args       the program's arguments, one a line (absent: none)
 #   expected   the exact standard output
 #   stderr     the exact standard error, with @WORK@ standing for the working
 #              folder (absent: standard error must be empty)
@@ -28,6 +29,10 @@ set -u
 program=$1
 case_dir=$2
 run=(timeout 10 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$program")
+if [ -f "$case_dir/args" ]; then
+  mapfile -t args < "$case_dir/args"
+  run+=("${args[@]}")
+fi
 
 # The file of the case that holds NAME on this system.
 case_file() {

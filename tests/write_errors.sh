@@ -3,13 +3,14 @@
 # whose reader has gone. Each must end the program promptly with a failure,
 # never with status 0 or by writing on forever.
 #
-# usage: write_errors.sh PROGRAM
+# usage: write_errors.sh PROGRAM CHECK_PROGRAM
 # Built for Windows (TIMETABLE_WINDOWS set), the program runs through
 # $TIMETABLE_EMULATOR and the failures Windows has are tested instead of
 # those only POSIX has (a full device, SIGPIPE).
 set -u
 program=$(realpath "$1")
 run=(timeout 10 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$program")
+check_run=(timeout 10 ${TIMETABLE_EMULATOR:+"$TIMETABLE_EMULATOR"} "$(realpath "$2")")
 windows=${TIMETABLE_WINDOWS:-}
 cr=
 [ -n "$windows" ] && cr=$'\r'
@@ -40,6 +41,14 @@ check "closed standard output" $? 2 err "timetable: write error: Bad file descri
 
 "${run[@]}" < small > out 2> err
 check "normal quit" $? 0 err ""
+
+# timetable-check reports the same way, whether or not the file had warnings.
+if [ -z "$windows" ]; then
+  "${check_run[@]}" > /dev/full 2> err
+  check "check, full device" $? 2 err "timetable-check: write error: No space left on device"
+fi
+"${check_run[@]}" >&- 2> err
+check "check, closed standard output" $? 2 err "timetable-check: write error: Bad file descriptor"
 
 # Nine subjects over nine slots, asked a hundred times: 1.7 GB of rows if the
 # program kept writing after its reader left.

@@ -1,0 +1,158 @@
+// timetable-check's reading of a file: the warnings each slip gives, the
+// clean files that give none, the report's form, and a table that agrees
+// with what timetable stores for every file.
+#include "check/check_timetable.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+CheckReport check(const std::string& file) {
+  Input in(file);
+  CheckReport report;
+  check_timetable(in, report);
+  EXPECT_EQ(std::ferror(in), 0);
+  return report;
+}
+
+struct WarningCase {
+  const char* name;
+  std::string file;
+  // Each warning in order: its line and a phrase its message holds.
+  std::vector<std::pair<long, std::string>> warnings;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(CheckWarnings, GivesExactlyTheseWarningsAtTheirLines) {
+  const WarningCase& c = GetParam();
+  const CheckReport report = check(c.file);
+  std::string got;
+  for (const Warning& w : report.warnings) got += std::to_string(w.line) + ": " + w.message + "\n";
+  ASSERT_EQ(report.warnings.size(), c.warnings.size()) << got;
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    EXPECT_EQ(report.warnings[i].line, c.warnings[i].first) << got;
+    EXPECT_NE(report.warnings[i].message.find(c.warnings[i].second), std::string::npos) << got;
+  }
+}
+
+const WarningCase warning_cases[] = {
+    // The slips people make, as a newcomer met them.
+    {"empty_line", "M 1.\nP 2.\n\nC 7 A8. Chemistry\n.\n", {{3, "empty line"}}},
+    {"line_without_full_stop",
+     "M 1 2 A3 A4 Mathematics\nP 5 A3 A6. Physics\n.\n",
+     {{1, "runs on to the full stop on line 2"}}},
+    {"lower_case_marker", "M 1 2 a3 a4.\n.\n", {{1, "'a3' is the fixed lecture 3"}, {1, "'a4'"}}},
+    {"high_byte_key", "M 1.\n\xc3\x9c 5.\n.\n", {{2, "byte \\xc3"}}},
+    // Every other warning, once.
+    {"blank_before_the_key", "M 1.\n P 2.\n.\n", {{2, "starts with a blank"}}},
+    {"tab_before_the_key", "\tP 2.\n.\n", {{1, "starts with a tab"}}},
+    {"list_runs_to_the_end_of_the_file",
+     "M 1.\nP 2\n",
+     {{2, "runs to the end of the file"}, {2, "no closing line"}}},
+    {"marker_then_blank", "M A 3.\n.\n", {{1, "'A' followed by a blank"}}},
+    {"marker_then_letter", "M AB.\n.\n", {{1, "'A' followed by 'B'"}}},
+    {"marker_then_marker", "M AA3.\n.\n", {{1, "'AA'"}}},
+    {"marker_then_full_stop", "M 1 A.\n.\n", {{1, "right before the full stop"}}},
+    {"marker_at_the_end_of_a_line",
+     "M 1 A\n3.\n.\n",
+     {{1, "'A' at the end of the line"}, {1, "runs on to the full stop on line 2"}}},
+    {"digits_in_a_word", "M 1 Room12.\n.\n", {{1, "'Room12'"}}},
+    {"digits_side_by_side", "M 12.\n.\n", {{1, "'12': each digit"}}},
+    {"slot_zero", "M 0 1.\n.\n", {{1, "slot 0"}}},
+    {"only_alternative_is_slot_zero", "M A0.\n.\n", {{1, "slot 0"}, {1, "fits in no timetable"}}},
+    {"alternative_on_its_own_fixed_slot",
+     "M 1 A1.\nP 2 A3 A2.\n.\n",
+     {{1, "slot 1 is both"}, {1, "subject M fits in no timetable"}, {2, "slot 2 is both"}}},
+    {"key_on_a_second_line", "M 1.\nP 2.\nm 3.\n.\n", {{3, "subject M was already given on line 1"}}},
+    {"digit_key", "1 2.\n.\n", {{1, "'1' is not a letter"}}},
+    {"delete_key", "\x7f 2.\n.\n", {{1, "'\\x7f' is not a letter"}}},
+    {"control_key", "\x01 2.\n.\n", {{1, "\\x01 is a control character"}}},
+    {"nul_key", "\0 2.\n.\n"s, {{1, "\\x00 is a control character"}}},
+    {"text_after_the_closing_line", "M 1.\n.\n\n  \nmore\n", {{5, "never read"}}},
+    {"no_closing_line", "M 1.\nP 2.\n", {{2, "no closing line"}}},
+    {"no_subject", ".\n", {{1, "no subject"}}},
+    {"empty_file", "", {{1, "no closing line"}, {1, "no subject"}}},
+    // Clean files: none of the above.
+    {"example_week",
+     "M 1 2 A3 A4. Mathematics: lectures Monday 1 and 2\nP 5 A3 A6. Physics\nH 1. History\n.\n",
+     {}},
+    {"crlf_line_ends", "M 1 2 A3 A4. Maths\r\nP 5 A3 A6.\r\n.\r\n", {}},
+    {"byte_order_mark", "\xef\xbb\xbfM 1 A3. Maths\nP 2.\n.\n", {}},
+    {"digits_after_the_full_stop", "M 1. Room 101, lab 12b\n.\n", {}},
+    {"subjects_sharing_a_fixed_slot", "M 1.\nH 1.\n.\n", {}},
+    {"closing_line_without_line_end_and_blank_lines_after", "M 1.\n.\n\n \t\n", {}},
+    {"commas_between_slots", "M 1, 2, A3, A4.\n.\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, CheckWarnings, ::testing::ValuesIn(warning_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
+  const CheckReport report = check("m 1 2 A3 A4.  Mathematics \n\nX 7.\nP 5 A3 A6.\nM 9.\n.\n");
+  CapturedOutput out;
+  write_report(report, "week/data");
+  EXPECT_EQ(out.text(),
+            "week/data:2: warning: empty line: its line end becomes a key, and line 3 is read as "
+            "that key's entries (remove the empty line)\n"
+            "week/data:5: warning: subject M was already given on line 1: the lectures of both "
+            "lines add up\n"
+            "\n"
+            "key  fixed  alternative  lines  name\n"
+            "M    1 2 9  3 4          1,5    Mathematics\n"
+            "\\n   7      -            2\n"
+            "P    5      3 6          4\n");
+}
+
+TEST(CheckReport, KeysShowEveryByteReadably) {
+  EXPECT_EQ(key_text('M'), "M");
+  EXPECT_EQ(key_text(' '), "' '");
+  EXPECT_EQ(key_text('\n'), "\\n");
+  EXPECT_EQ(key_text('\t'), "\\t");
+  EXPECT_EQ(key_text(0x7f), "\\x7f");
+  EXPECT_EQ(key_text(0), "\\x00");
+}
+
+// The checker's table must be what timetable stores, whatever the file: it
+// is built from the same scanner but by code of its own.
+TEST(CheckTable, AgreesWithTheSubjectTableOnGeneratedFiles) {
+  const std::vector<std::string> pieces = {
+      "M", "m", "P", "A", "a", "1", "3", "9", "0", ".", ". name 12\n", " ", "\n", "\r\n", "\r",
+      "\t", "A3", "A 4", "\xef\xbb\xbf", "\xc3\x9c", "\x7f", "\0"s, "Room101", ".\n"};
+  std::mt19937 random(20261222);
+  for (int round = 0; round < 3000; ++round) {
+    std::string file;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) file += pieces[random() % pieces.size()];
+
+    reset_tables();
+    Input in(file);
+    load_timetable(in);
+    const CheckReport report = check(file);
+
+    Subject table[0x80] = {};
+    for (const CheckedSubject& s : report.subjects) {
+      ASSERT_LT(s.key, 0x80);
+      table[s.key] = Subject{s.fixed, s.alternative};
+    }
+    for (int key = 0; key < subject_table_size; ++key) {
+      const Subject want = key < 0x80 ? table[key] : Subject{};
+      ASSERT_EQ(members(subjects[key].fixed), members(want.fixed)) << "key " << key << " of " << file;
+      ASSERT_EQ(members(subjects[key].alternative), members(want.alternative))
+          << "key " << key << " of " << file;
+    }
+  }
+}
+
+}  // namespace
