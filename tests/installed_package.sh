@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Unpacks the packages that the package workflow wrote and runs end-to-end
+# cases against the programs as installed: the .deb into a temporary root,
+# and, under Wine where it is at hand, the Windows zip.
+#
+# usage: installed_package.sh PACKAGE_BUILD_DIR
+set -u
+build=$(realpath "$1")
+tests=$(cd "$(dirname "$0")" && pwd)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failed=0
+fail() { echo "$1"; failed=1; }
+
+debs=("$build"/timetable_*_amd64.deb)
+[ -f "${debs[0]}" ] || { echo "no .deb in $build"; exit 1; }
+dpkg-deb -x "${debs[0]}" "$root/deb"
+for file in usr/bin/timetable usr/bin/timetable-check usr/share/man/man1/timetable.1 \
+            usr/share/man/man1/timetable-check.1 usr/share/doc/timetable/copyright; do
+  [ -e "$root/deb/$file" ] || fail "the .deb lacks /$file"
+done
+bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable" "$tests/e2e/worked_example" ||
+  fail "installed timetable: worked example"
+bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable-check" "$tests/e2e_check/slips" ||
+  fail "installed timetable-check: slips"
+
+zips=("$build"/timetable-*-windows-x86_64.zip)
+[ -f "${zips[0]}" ] || { echo "no Windows zip in $build"; exit 1; }
+(cd "$root" && cmake -E tar xf "${zips[0]}")
+folder=$root/$(basename "${zips[0]}" .zip)
+for file in timetable.exe timetable-check.exe README.txt LICENSE.txt; do
+  [ -e "$folder/$file" ] || fail "the zip lacks $file"
+done
+if ! command -v wine > /dev/null; then
+  fail "wine is not installed: the zip's programs could not be run"
+else
+  export TIMETABLE_WINDOWS=1 TIMETABLE_EMULATOR=wine WINEDEBUG=-all
+  wineserver -p < /dev/null > /dev/null 2>&1
+  bash "$tests/run_case.sh" "$folder/timetable.exe" "$tests/e2e/worked_example" ||
+    fail "unzipped timetable.exe: worked example"
+  bash "$tests/run_case.sh" "$folder/timetable-check.exe" "$tests/e2e_check/slips" ||
+    fail "unzipped timetable-check.exe: slips"
+  wineserver -k 2> /dev/null
+fi
+[ "$failed" = 0 ] && echo "installed packages: all cases passed"
+exit $failed
