@@ -29,18 +29,16 @@ void check(bool ok, const char* what) {
 
 // Output of one turn, captured in memory.
 std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
-  struct : Sink {
-    int write(const char* data, std::size_t size) override {
-      text.append(data, size);
-      return 0;
-    }
-    std::string text;
-  } turn;
-  output.bind(&turn);
+  std::string text;
+  output.bind(Sink{[](void* context, const char* data, std::size_t size) {
+                     static_cast<std::string*>(context)->append(data, size);
+                     return 0;
+                   },
+                   &text});
   take_turn(in, choice_count, line_end);
   output.flush();
-  output.bind(nullptr);
-  return turn.text;
+  output.bind(Sink{});
+  return text;
 }
 
 // Consumes `prefix` from the front of `rest`, or fails.

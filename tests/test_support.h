@@ -73,41 +73,40 @@ class Input {
   std::FILE* stream_;
 };
 
-// A sink that keeps everything written to it.
-class StringSink : public Sink {
- public:
-  int write(const char* data, std::size_t size) override {
-    text.append(data, size);
-    return 0;
-  }
-  std::string text;
-};
+// A sink that appends everything written to it to the std::string `text`.
+inline Sink string_sink(std::string& text) {
+  return Sink{[](void* context, const char* data, std::size_t size) {
+                static_cast<std::string*>(context)->append(data, size);
+                return 0;
+              },
+              &text};
+}
 
 // Binds the program's output to memory for the life of the object.
 class CapturedOutput {
  public:
-  CapturedOutput() { output.bind(&sink_); }
-  ~CapturedOutput() { output.bind(nullptr); }
+  CapturedOutput() { output.bind(string_sink(text_)); }
+  ~CapturedOutput() { output.bind(Sink{}); }
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
 
   // Everything written so far.
   std::string text() {
     output.flush();
-    return sink_.text;
+    return text_;
   }
 
  private:
-  StringSink sink_;
+  std::string text_;
 };
 
 // Binds the program's output to a sink that checks rows as they pass: each
 // line must be a timetable row, 45 characters and a line end. Keeps only the
 // first and last row, so it can watch hundreds of thousands of them.
-class RowWatcher : public Sink {
+class RowWatcher {
  public:
-  RowWatcher() { output.bind(this); }
-  ~RowWatcher() override { output.bind(nullptr); }
+  RowWatcher() { output.bind(Sink{&RowWatcher::write, this}); }
+  ~RowWatcher() { output.bind(Sink{}); }
   RowWatcher(const RowWatcher&) = delete;
   RowWatcher& operator=(const RowWatcher&) = delete;
 
@@ -119,22 +118,23 @@ class RowWatcher : public Sink {
   const std::string& first() const { return first_; }
   const std::string& last() const { return last_; }
 
-  int write(const char* data, std::size_t size) override {
+ private:
+  static int write(void* context, const char* data, std::size_t size) {
+    auto* self = static_cast<RowWatcher*>(context);
     for (std::size_t i = 0; i < size; ++i) {
-      line_ += data[i];
+      self->line_ += data[i];
       if (data[i] != '\n') continue;
-      if (line_.size() == 46) {
-        if (rows_++ == 0) first_ = line_;
-        last_ = line_;
+      if (self->line_.size() == 46) {
+        if (self->rows_++ == 0) self->first_ = self->line_;
+        self->last_ = self->line_;
       } else {
-        ++malformed_;
+        ++self->malformed_;
       }
-      line_.clear();
+      self->line_.clear();
     }
     return 0;
   }
 
- private:
   std::string line_, first_, last_;
   long rows_ = 0;
   long malformed_ = 0;

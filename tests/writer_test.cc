@@ -31,28 +31,24 @@ TEST(Writer, NumbersAreWrittenInDecimal) {
 }
 
 // A sink whose every write fails as a full disk does, counting the tries.
-class FullSink : public Sink {
- public:
-  int write(const char*, std::size_t) override {
-    ++tries;
-    return ENOSPC;
-  }
-  int tries = 0;
-};
+int fail_as_full(void* tries, const char*, std::size_t) {
+  ++*static_cast<int*>(tries);
+  return ENOSPC;
+}
 
 TEST(Writer, FirstFailureIsKeptAndLaterOutputDropped) {
-  FullSink full;
-  output.bind(&full);
+  int tries_so_far = 0;
+  output.bind(Sink{&fail_as_full, &tries_so_far});
   EXPECT_EQ(output.error(), 0);
   output.text("lost");
   output.flush();
   EXPECT_EQ(output.error(), ENOSPC);
-  const int tries = full.tries;
+  const int tries = tries_so_far;
   EXPECT_GT(tries, 0);
 
   for (int i = 0; i < 10; ++i) output.text(std::string(Writer::capacity, 'x'));
   output.flush();
-  EXPECT_EQ(full.tries, tries) << "nothing more is written after a failure";
+  EXPECT_EQ(tries_so_far, tries) << "nothing more is written after a failure";
   EXPECT_EQ(output.error(), ENOSPC);
 
   CapturedOutput fresh;  // binding again starts clean
@@ -64,16 +60,16 @@ TEST(Writer, FirstFailureIsKeptAndLaterOutputDropped) {
 // A stream open only for reading refuses every write, on every system.
 TEST(StreamSink, ReportsAStreamThatCannotBeWritten) {
   Input read_only("");
-  StreamSink sink(read_only);
-  EXPECT_NE(sink.write("row\n", 4), 0);
+  const Sink sink = stream_sink(read_only);
+  EXPECT_NE(sink.write(sink.context, "row\n", 4), 0);
 }
 
 TEST(StreamSink, WritesEveryByteToAWritableStream) {
   TemporaryFile file;
   std::FILE* stream = std::fopen(file.path().c_str(), "wb");
   ASSERT_NE(stream, nullptr);
-  StreamSink sink(stream);
-  EXPECT_EQ(sink.write("row\n", 4), 0);
+  const Sink sink = stream_sink(stream);
+  EXPECT_EQ(sink.write(sink.context, "row\n", 4), 0);
   std::fclose(stream);
   EXPECT_EQ(file.contents(), "row\n");
 }

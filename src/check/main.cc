@@ -21,8 +21,7 @@ constexpr const char* usage = "usage: timetable-check [FILE]\n";
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  StreamSink standard_output(stdout);
-  output.bind(&standard_output);
+  output.bind(stream_sink(stdout));
 
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     output.text(usage);
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     std::fclose(file);
   }
   if (file_error != 0) {
-    report_error(program, "cannot read " + full_path(file_name), file_error);
+    report_unreadable(program, file_name, file_error);
     return finish_output(program, status_io_error);
   }
 

@@ -16,8 +16,7 @@ constexpr const char* program = "timetable";
 int main() {
   // The writer does all the buffering; stdio passes its chunks straight on.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
-  StreamSink standard_output(stdout);
-  output.bind(&standard_output);
+  output.bind(stream_sink(stdout));
 
   // A file that opens but cannot be read (a folder, a read error) is as good
   // as missing.
@@ -35,7 +34,7 @@ int main() {
     // On a terminal the diagnostic and the shell's prompt each get a line.
     if (is_terminal(stdout)) output.put('\n');
     output.flush();
-    report_error(program, "cannot read " + full_path(timetable_file_name), file_error);
+    report_unreadable(program, timetable_file_name, file_error);
     return finish_output(program, status_unreadable_file);
   }
 

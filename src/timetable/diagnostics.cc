@@ -3,20 +3,30 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "timetable/platform.h"
 #include "timetable/writer.h"
 
-std::string full_path(const char* name) {
-  std::error_code failed;
-  const std::filesystem::path path = std::filesystem::absolute(name, failed);
-  return failed ? std::string(name) : path.lexically_normal().string();
+void report_error(const char* program, const char* what, int error) {
+  std::fprintf(stderr, "%s: %s: %s\n", program, what, std::strerror(error));
 }
 
-void report_error(const char* program, const std::string& what, int error) {
-  std::fprintf(stderr, "%s: %s: %s\n", program, what.c_str(), std::strerror(error));
+void report_unreadable(const char* program, const char* name, int error) {
+  // Long enough for any folder a person works in; a longer one is left out.
+  char folder[4096];
+  if (is_absolute_path(name) || !current_folder(folder, sizeof folder)) {
+    std::fprintf(stderr, "%s: cannot read %s: %s\n", program, name, std::strerror(error));
+    return;
+  }
+  // The root folder's path ends in a separator already.
+  const std::size_t length = std::strlen(folder);
+  const bool has_separator = length > 0 && folder[length - 1] == path_separator;
+  const char separator[2] = {has_separator ? '\0' : path_separator, '\0'};
+  std::fprintf(stderr, "%s: cannot read %s%s%s: %s\n", program, folder, separator, name,
+               std::strerror(error));
 }
+
+int reason(int error) { return error != 0 ? error : EIO; }
 
 int finish_output(const char* program, int status) {
   output.flush();
@@ -26,5 +36,3 @@ int finish_output(const char* program, int status) {
   report_error(program, "write error", error);
   return status_io_error;
 }
-
-int reason(int error) { return error != 0 ? error : EIO; }

@@ -1,12 +1,6 @@
 // Diagnostics on standard error, in the form Unix tools use:
-// "PROGRAM: WHAT: REASON".
+// "PROGRAM: WHAT: REASON", and the exit statuses that go with them.
 #pragma once
-
-#include <string>
-
-// `name` as an absolute path, so that a diagnostic says which folder it
-// meant; `name` itself when the current folder cannot be found.
-std::string full_path(const char* name);
 
 // Exit statuses besides 0, shared by the project's programs.
 constexpr int status_unreadable_file = 1;  // the timetable file could not be read
@@ -14,7 +8,11 @@ constexpr int status_io_error = 2;         // standard input or output failed
 
 // Writes "PROGRAM: WHAT: REASON" and a line end to standard error, REASON
 // being the system's text for the errno value `error`.
-void report_error(const char* program, const std::string& what, int error);
+void report_error(const char* program, const char* what, int error);
+
+// Reports that the file `name` cannot be read, as "PROGRAM: cannot read
+// PATH: REASON", PATH naming the file with its folder.
+void report_unreadable(const char* program, const char* name, int error);
 
 // An errno value for a failure that left none.
 int reason(int error);

@@ -7,17 +7,24 @@
 
 Writer output;
 
-int StreamSink::write(const char* data, std::size_t size) {
+namespace {
+
+int write_to_stream(void* context, const char* data, std::size_t size) {
+  auto* stream = static_cast<std::FILE*>(context);
   errno = 0;
   // The stream's error flag is the final word: on an unbuffered stream
   // fwrite can report every byte written although the write failed.
-  const bool written = std::fwrite(data, 1, size, stream_) == size && std::fflush(stream_) == 0 &&
-                       std::ferror(stream_) == 0;
+  const bool written = std::fwrite(data, 1, size, stream) == size && std::fflush(stream) == 0 &&
+                       std::ferror(stream) == 0;
   if (written) return 0;
   return errno != 0 ? errno : EIO;
 }
 
-void Writer::bind(Sink* sink) {
+}  // namespace
+
+Sink stream_sink(std::FILE* stream) { return Sink{&write_to_stream, stream}; }
+
+void Writer::bind(Sink sink) {
   sink_ = sink;
   error_ = 0;
   used_ = 0;
@@ -40,6 +47,7 @@ void Writer::number(long n) {
 }
 
 void Writer::drain() {
-  if (sink_ != nullptr && error_ == 0 && used_ != 0) error_ = sink_->write(buffer_, used_);
+  if (sink_.write != nullptr && error_ == 0 && used_ != 0)
+    error_ = sink_.write(sink_.context, buffer_, used_);
   used_ = 0;
 }

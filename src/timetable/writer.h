@@ -11,23 +11,18 @@
 #include <string_view>
 
 // Where the writer's output goes: a stream in the programs, memory or a
-// failing device in the tests.
-class Sink {
- public:
-  virtual ~Sink() = default;
-  // Writes all `size` bytes at `data`. Returns 0, or the errno of a failure.
-  virtual int write(const char* data, std::size_t size) = 0;
+// failing device in the tests. `write` must write all `size` bytes at `data`
+// and return 0, or the errno of a failure; it gets `context` as it stands.
+// A function and a pointer rather than a virtual class, so that the programs
+// need no C++ runtime library.
+struct Sink {
+  int (*write)(void* context, const char* data, std::size_t size) = nullptr;
+  void* context = nullptr;
 };
 
-// A sink that writes to a C stream and flushes it after every write.
-class StreamSink : public Sink {
- public:
-  explicit StreamSink(std::FILE* stream) : stream_(stream) {}
-  int write(const char* data, std::size_t size) override;
-
- private:
-  std::FILE* stream_;
-};
+// A sink that writes to the C stream `stream` and flushes it after every
+// write.
+Sink stream_sink(std::FILE* stream);
 
 class Writer {
  public:
@@ -37,10 +32,10 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  // Sends later output to `sink` (null: drop it) and forgets any earlier
-  // error. Pending output is discarded, not flushed. The sink must outlive
-  // the binding.
-  void bind(Sink* sink);
+  // Sends later output to `sink` (one without a write function drops it)
+  // and forgets any earlier error. Pending output is discarded, not flushed.
+  // The sink's context must outlive the binding.
+  void bind(Sink sink);
 
   void put(char c) {
     if (used_ == capacity) drain();
@@ -70,7 +65,7 @@ class Writer {
  private:
   void drain();
 
-  Sink* sink_ = nullptr;
+  Sink sink_;
   int error_ = 0;
   std::size_t used_ = 0;
   char buffer_[capacity];
