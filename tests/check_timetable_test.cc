@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckWarnings, ::testing::ValuesIn(warning_cases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
-  const CheckReport report = check("m 1 2 A3 A4.  Mathematics \n\nX 7.\nP 5 A3 A6.\nM 9.\n.\n");
+  const CheckReport report =
+      check("m 1 2 A3 A4.  Mathematics \n\nX 7.\nP 5 A3 A6.\nM 9.\nM.\nM.\n.\n");
   CapturedOutput out;
   write_report(report, "week/data");
   EXPECT_EQ(out.text(),
@@ -108,9 +109,13 @@ TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
             "that key's entries (remove the empty line)\n"
             "week/data:5: warning: subject M was already given on line 1: the lectures of both "
             "lines add up\n"
+            "week/data:6: warning: subject M was already given on line 1: the lectures of both "
+            "lines add up\n"
+            "week/data:7: warning: subject M was already given on line 1: the lectures of both "
+            "lines add up\n"
             "\n"
             "key  fixed  alternative  lines  name\n"
-            "M    1 2 9  3 4          1,5    Mathematics\n"
+            "M    1 2 9  3 4          1,5-7  Mathematics\n"
             "\\n   7      -            2\n"
             "P    5      3 6          4\n");
 }

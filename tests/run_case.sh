@@ -20,8 +20,7 @@
 # Built for Windows (TIMETABLE_WINDOWS set), the program runs through
 # $TIMETABLE_EMULATOR, every line end it writes is CR LF, @WORK@ is the
 # working folder as Windows names it, and a file NAME.windows, where
-# present, takes the place of NAME; a case with a file posix_only is skipped
-# (status 77) there.
+# present, takes the place of NAME.
 #
 # The program gets 10 seconds and may write at most 64 MiB, so that a
 # regression that loops fails fast instead of filling the disk.
@@ -46,10 +45,6 @@ case_file() {
 line_ends() {
   if [ -n "${TIMETABLE_WINDOWS:-}" ]; then perl -pe 's/\n/\r\n/g'; else cat; fi
 }
-if [ -n "${TIMETABLE_WINDOWS:-}" ] && [ -e "$case_dir/posix_only" ]; then
-  echo "skipped: $(cat "$case_dir/posix_only")"
-  exit 77
-fi
 
 work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT

@@ -315,8 +315,16 @@ void write_report(const CheckReport& report, const std::string& file_name) {
   // The table, each column as wide as its widest cell.
   std::vector<std::array<std::string, 5>> rows{{"key", "fixed", "alternative", "lines", "name"}};
   for (const CheckedSubject& subject : report.subjects) {
+    // Lines in a row are written as a range, as in 3-7.
     std::string lines;
-    for (const long line : subject.lines) lines += (lines.empty() ? "" : ",") + std::to_string(line);
+    for (std::size_t i = 0; i < subject.lines.size(); ++i) {
+      std::size_t last = i;
+      while (last + 1 < subject.lines.size() && subject.lines[last + 1] == subject.lines[last] + 1) ++last;
+      if (!lines.empty()) lines += ',';
+      lines += std::to_string(subject.lines[i]);
+      if (last > i) lines += '-' + std::to_string(subject.lines[last]);
+      i = last;
+    }
     rows.push_back({key_text(subject.key), slot_list(subject.fixed), slot_list(subject.alternative),
                     lines, subject.name});
   }
