@@ -82,6 +82,9 @@ const WarningCase warning_cases[] = {
     {"nul_key", "\0 2.\n.\n"s, {{1, "\\x00 is a control character"}}},
     {"text_after_the_closing_line", "M 1.\n.\n\n  \nmore\n", {{5, "never read"}}},
     {"no_closing_line", "M 1.\nP 2.\n", {{2, "no closing line"}}},
+    {"file_ends_on_an_empty_line",
+     "M 1.\n\n",
+     {{2, "empty line"}, {2, "runs to the end of the file"}, {2, "no closing line"}}},
     {"no_subject", ".\n", {{1, "no subject"}}},
     {"empty_file", "", {{1, "no closing line"}, {1, "no subject"}}},
     // Clean files: none of the above.

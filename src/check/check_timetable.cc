@@ -40,7 +40,6 @@ class Checker {
 
   void key(FilePosition at, int byte) {
     key_ = to_upper(byte);
-    key_line_ = at.line;
     // An empty line's entries are the next line.
     list_line_ = byte == '\n' ? at.line + 1 : at.line;
     naming_ = false;
@@ -111,7 +110,7 @@ class Checker {
     end_word();
     const long last_line = std::max(at.line, 1L);
     if (in_list_)
-      warn(list_line_, "no full stop: the entry list of " + owner() +
+      warn(std::min(list_line_, last_line), "no full stop: the entry list of " + owner() +
                            " runs to the end of the file (end the list with a full stop)");
     warn(last_line, "no closing line: the file should end with a line holding a lone full stop");
   }
@@ -262,7 +261,6 @@ class Checker {
   std::array<int, 0x80> index_;  // where each key's subject is in the table, or -1
   CheckedSubject* subject_ = nullptr;
   int key_ = 0;
-  long key_line_ = 0;
   long list_line_ = 0;  // the line the current entry list belongs on
   bool in_list_ = false;
   bool naming_ = false;  // the free text is the current subject's name
