@@ -69,6 +69,7 @@ const WarningCase warning_cases[] = {
      "M 1 A\n3.\n.\n",
      {{1, "'A' at the end of the line"}, {1, "runs on to the full stop on line 2"}}},
     {"digits_in_a_word", "M 1 Room12.\n.\n", {{1, "'Room12'"}}},
+    {"a_word_ending_in_a_before_a_digit", "M data3.\n.\n", {{1, "'data3'"}}},
     {"digits_side_by_side", "M 12.\n.\n", {{1, "'12': each digit"}}},
     {"slot_zero", "M 0 1.\n.\n", {{1, "slot 0"}}},
     {"only_alternative_is_slot_zero", "M A0.\n.\n", {{1, "slot 0"}, {1, "fits in no timetable"}}},

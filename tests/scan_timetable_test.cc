@@ -1,0 +1,67 @@
+// The scanner's account of a file: what each byte is, and where it stands.
+#include "timetable/scan_timetable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+// Writes each event as "LINE:COLUMN what", one a line.
+class Trace {
+ public:
+  void key(FilePosition at, int byte) { note(at, "key " + std::string(1, static_cast<char>(byte))); }
+  void entry(FilePosition at, EntryKind kind, int byte, int next) {
+    const char* kinds[] = {"fixed", "alternative", "empty_marker", "ignored"};
+    std::string what = std::string(kinds[static_cast<int>(kind)]) + " " + static_cast<char>(byte);
+    if (byte == 'A') what += next == EOF ? std::string(" EOF") : " " + std::string(1, static_cast<char>(next));
+    note(at, what);
+  }
+  void full_stop(FilePosition at) { note(at, "full stop"); }
+  void free_text(FilePosition at, int byte) { note(at, "text " + std::string(1, static_cast<char>(byte))); }
+  void line_end(FilePosition at) { note(at, "line end"); }
+  void closing_line(FilePosition at) { note(at, "closing line"); }
+  void end_of_file(FilePosition at) { note(at, "end of file"); }
+
+  std::string text;
+
+ private:
+  void note(FilePosition at, const std::string& what) {
+    text += std::to_string(at.line) + ":" + std::to_string(at.column) + " " + what + "\n";
+  }
+};
+
+std::string trace(const std::string& file) {
+  Input in(file);
+  Trace events;
+  scan_timetable(in, events);
+  return events.text;
+}
+
+TEST(ScanTimetable, ReportsEveryByteWithItsLineAndColumn) {
+  // A byte-order mark and carriage returns take no column.
+  EXPECT_EQ(trace("\xef\xbb\xbfM 1 A3 a AB\r\n2. x\r\n. end\r\nP 1.\n"),
+            "1:1 key M\n"
+            "1:3 fixed 1\n"
+            "1:5 alternative A 3\n"
+            "1:8 ignored a\n"
+            "1:10 empty_marker A B\n"
+            "1:12 line end\n"
+            "2:1 fixed 2\n"
+            "2:2 full stop\n"
+            "2:3 text  \n"
+            "2:4 text x\n"
+            "2:5 line end\n"
+            "3:1 closing line\n"
+            "3:6 line end\n");
+}
+
+TEST(ScanTimetable, TellsWhereTheFileEnded) {
+  EXPECT_EQ(trace("M A"), "1:1 key M\n1:3 empty_marker A EOF\n1:3 end of file\n");
+  EXPECT_EQ(trace("\n1."), "1:1 key \n\n1:1 line end\n2:1 fixed 1\n2:2 full stop\n2:2 end of file\n");
+  EXPECT_EQ(trace(""), "0:0 end of file\n");
+}
+
+}  // namespace
