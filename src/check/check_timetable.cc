@@ -221,10 +221,13 @@ class Checker {
         // A lower-case a that starts a slot, as in a3, was an alternative meant.
         const bool slot_follows = i + 1 < word_.size() && word_[i + 1].kind == EntryKind::fixed;
         if (b.byte == 'a' && slot_follows && !after_letter) {
-          warn(word_line_, "'a" + std::string(1, static_cast<char>(word_[i + 1].byte)) +
-                               "' is the fixed lecture " +
-                               std::string(1, static_cast<char>(word_[i + 1].byte)) +
-                               ": only a capital A marks an alternative");
+          const char slot = static_cast<char>(word_[i + 1].byte);
+          std::string message = "'a";
+          message += slot;
+          message += "' is the fixed lecture ";
+          message += slot;
+          message += ": only a capital A marks an alternative";
+          warn(word_line_, std::move(message));
         } else {
           letters = true;
         }

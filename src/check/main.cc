@@ -1,14 +1,13 @@
 // timetable-check: shows how timetable reads a timetable file, and points at
 // every likely mistake in it.
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "check/check_timetable.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
+#include "timetable/read_file.h"
 #include "timetable/writer.h"
 
 namespace {
@@ -33,15 +32,9 @@ int main(int argc, char** argv) {
   }
   const char* file_name = argc == 2 ? argv[1] : timetable_file_name;
 
-  // Read as timetable reads it: in text mode.
-  std::FILE* file = std::fopen(file_name, "r");
-  int file_error = file == nullptr ? reason(errno) : 0;
   CheckReport report;
-  if (file != nullptr) {
-    check_timetable(file, report);
-    if (std::ferror(file) != 0) file_error = reason(errno);
-    std::fclose(file);
-  }
+  const int file_error =
+      read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
   if (file_error != 0) {
     report_unreadable(program, file_name, file_error);
     return finish_output(program, status_io_error);

@@ -1,12 +1,12 @@
 // timetable: lists the timetables in which a student's chosen subjects fit.
 
-#include <cerrno>
 #include <cstdio>
 
 #include "dialogue/dialogue.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
 #include "timetable/platform.h"
+#include "timetable/read_file.h"
 #include "timetable/writer.h"
 
 namespace {
@@ -18,17 +18,7 @@ int main() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   output.bind(stream_sink(stdout));
 
-  // A file that opens but cannot be read (a folder, a read error) is as good
-  // as missing.
-  int file_error = 0;
-  std::FILE* file = std::fopen(timetable_file_name, "r");
-  if (file == nullptr) {
-    file_error = reason(errno);
-  } else {
-    load_timetable(file);
-    if (std::ferror(file) != 0) file_error = reason(errno);
-    std::fclose(file);
-  }
+  const int file_error = read_file(timetable_file_name, load_timetable);
   if (file_error != 0) {
     output.text("timetable file could not be found");
     // On a terminal the diagnostic and the shell's prompt each get a line.

@@ -13,15 +13,15 @@ void report_error(const char* program, const char* what, int error) {
 
 void report_unreadable(const char* program, const char* name, int error) {
   // Long enough for any folder a person works in; a longer one is left out.
-  char folder[4096];
-  if (is_absolute_path(name) || !current_folder(folder, sizeof folder)) {
-    std::fprintf(stderr, "%s: cannot read %s: %s\n", program, name, std::strerror(error));
-    return;
+  char folder[4096] = "";
+  char separator[2] = "";
+  if (!is_absolute_path(name) && current_folder(folder, sizeof folder)) {
+    // The root folder's path ends in a separator already.
+    const std::size_t length = std::strlen(folder);
+    if (length == 0 || folder[length - 1] != path_separator) separator[0] = path_separator;
+  } else {
+    folder[0] = '\0';  // a failed lookup may leave anything there
   }
-  // The root folder's path ends in a separator already.
-  const std::size_t length = std::strlen(folder);
-  const bool has_separator = length > 0 && folder[length - 1] == path_separator;
-  const char separator[2] = {has_separator ? '\0' : path_separator, '\0'};
   std::fprintf(stderr, "%s: cannot read %s%s%s: %s\n", program, folder, separator, name,
                std::strerror(error));
 }
