@@ -1,10 +1,12 @@
 // timetable-check: shows how timetable reads a timetable file, and points at
 // every likely mistake in it.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "check/check_timetable.h"
+#include "timetable/command_line.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
 #include "timetable/read_file.h"
@@ -14,7 +16,23 @@ namespace {
 
 constexpr const char* program = "timetable-check";
 constexpr int status_warnings = 1;
-constexpr const char* usage = "usage: timetable-check [FILE]\n";
+
+constexpr CommandLineRules rules = {
+    program,
+    "usage: timetable-check [-h | --help] [--version] [FILE]",
+    "Shows how timetable reads the timetable file FILE, and points at every likely\n"
+    "mistake in it. Without FILE it reads data in the current folder; with -, it\n"
+    "reads standard input.\n"
+    "  -h, --help     show this help\n"
+    "      --version  show the version\n"
+    "The manual: man timetable-check\n",
+    nullptr,
+    0,
+    nullptr,  // "-" reads standard input
+};
+
+// How warnings name standard input.
+constexpr const char* standard_input_name = "<stdin>";
 
 }  // namespace
 
@@ -22,22 +40,25 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   output.bind(stream_sink(stdout));
 
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    output.text(usage);
-    return finish_output(program, 0);
-  }
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0')) {
-    std::fputs(usage, stderr);
-    return finish_output(program, status_io_error);
-  }
-  const char* file_name = argc == 2 ? argv[1] : timetable_file_name;
+  const CommandLine line = read_command_line(argc, argv, rules);
+  if (line.action != CommandLineAction::run) return answer_command_line(line, rules);
+  const char* file_name = line.file != nullptr ? line.file : timetable_file_name;
 
   CheckReport report;
-  const int file_error =
-      read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
-  if (file_error != 0) {
-    report_unreadable(program, file_name, file_error);
-    return finish_output(program, status_io_error);
+  if (std::strcmp(file_name, "-") == 0) {
+    file_name = standard_input_name;
+    check_timetable(stdin, report);
+    if (std::ferror(stdin) != 0) {
+      report_error(program, "cannot read <stdin>", reason(errno));
+      return finish_output(program, status_io_error);
+    }
+  } else {
+    const int file_error =
+        read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
+    if (file_error != 0) {
+      report_unreadable(program, file_name, file_error);
+      return finish_output(program, status_io_error);
+    }
   }
 
   write_report(report, file_name);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "dialogue/explain.h"
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
 #include "dialogue/read_choices.h"
@@ -34,6 +35,7 @@ void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   place_fixed_lectures(choice_count, fixed_ok);
   if (fixed_ok == 0) {
     output.text(" clashes\n");
+    if (explain_answers) explain_answer(choice_count, false, 0);
     return;
   }
   output.text("Fixed lectures as follows:\n");
@@ -45,6 +47,7 @@ void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   output.number(timetable_count);
   // The next prompt's leading line end closes this line.
   output.text(" possible timetables");
+  if (explain_answers) explain_answer(choice_count, true, timetable_count);
 }
 
 void run_dialogue(std::FILE* in, int& read_error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialogue/slot_mask.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
@@ -14,14 +15,6 @@ struct Level {
   char key;
   unsigned alternatives;
 };
-
-// The members 1 to 9 of a set, member j as bit j.
-unsigned slot_bits(const SlotSet& set) {
-  unsigned bits = 0;
-  for (int j = 1; j <= slot_count; ++j)
-    if (set.contains(j)) bits |= 1u << j;
-  return bits;
-}
 
 // The lowest slot and the number of slots of every mask of slot bits 0 to 9,
 // looked up in the search's inner loops so that they visit only the slots

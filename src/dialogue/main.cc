@@ -1,8 +1,11 @@
 // timetable: lists the timetables in which a student's chosen subjects fit.
 
 #include <cstdio>
+#include <iterator>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/explain.h"
+#include "timetable/command_line.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
 #include "timetable/platform.h"
@@ -10,21 +13,48 @@
 #include "timetable/writer.h"
 
 namespace {
+
 constexpr const char* program = "timetable";
+
+constexpr int explain_option = 0;
+constexpr Option options[] = {{'e', "explain"}};
+
+constexpr CommandLineRules rules = {
+    program,
+    "usage: timetable [-e | --explain] [-h | --help] [--version] [FILE]",
+    "Lists every timetable in which the subjects typed at the prompt fit together.\n"
+    "FILE is the timetable file; without it, data in the current folder.\n"
+    "  -e, --explain  after each answer, name the keys without lectures and, when\n"
+    "                 nothing fits, the subjects that compete for too few slots\n"
+    "                 and what leaving out one subject gives\n"
+    "  -h, --help     show this help\n"
+    "      --version  show the version\n"
+    "The manual: man timetable\n",
+    options,
+    static_cast<int>(std::size(options)),
+    // Standard input is where the choices come from.
+    "'-' cannot name the timetable file: standard input holds the choices",
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // The writer does all the buffering; stdio passes its chunks straight on.
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   output.bind(stream_sink(stdout));
 
-  const int file_error = read_file(timetable_file_name, load_timetable);
+  const CommandLine line = read_command_line(argc, argv, rules);
+  if (line.action != CommandLineAction::run) return answer_command_line(line, rules);
+  explain_answers = line.has(explain_option);
+  const char* file_name = line.file != nullptr ? line.file : timetable_file_name;
+
+  const int file_error = read_file(file_name, load_timetable);
   if (file_error != 0) {
     output.text("timetable file could not be found");
     // On a terminal the diagnostic and the shell's prompt each get a line.
     if (is_terminal(stdout)) output.put('\n');
     output.flush();
-    report_unreadable(program, timetable_file_name, file_error);
+    report_unreadable(program, file_name, file_error);
     return finish_output(program, status_unreadable_file);
   }
 

@@ -11,6 +11,17 @@ void report_error(const char* program, const char* what, int error) {
   std::fprintf(stderr, "%s: %s: %s\n", program, what, std::strerror(error));
 }
 
+void write_escaped(const char* text, std::FILE* stream) {
+  for (const char* at = text; *at != '\0'; ++at) {
+    const auto byte = static_cast<unsigned char>(*at);
+    if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
+      std::fprintf(stream, "\\x%02x", byte);
+    } else {
+      std::fputc(byte, stream);
+    }
+  }
+}
+
 void report_unreadable(const char* program, const char* name, int error) {
   // Long enough for any folder a person works in; a longer one is left out.
   char folder[4096] = "";
@@ -22,8 +33,13 @@ void report_unreadable(const char* program, const char* name, int error) {
   } else {
     folder[0] = '\0';  // a failed lookup may leave anything there
   }
-  std::fprintf(stderr, "%s: cannot read %s%s%s: %s\n", program, folder, separator, name,
-               std::strerror(error));
+  // The name comes from the command line and the folder from the file
+  // system: either may hold bytes a terminal would obey.
+  std::fprintf(stderr, "%s: cannot read ", program);
+  write_escaped(folder, stderr);
+  std::fputs(separator, stderr);
+  write_escaped(name, stderr);
+  std::fprintf(stderr, ": %s\n", std::strerror(error));
 }
 
 int reason(int error) { return error != 0 ? error : EIO; }

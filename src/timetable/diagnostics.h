@@ -2,13 +2,21 @@
 // "PROGRAM: WHAT: REASON", and the exit statuses that go with them.
 #pragma once
 
+#include <cstdio>
+
 // Exit statuses besides 0, shared by the project's programs.
 constexpr int status_unreadable_file = 1;  // the timetable file could not be read
 constexpr int status_io_error = 2;         // standard input or output failed
+constexpr int status_usage = 2;            // the command line was wrong
 
 // Writes "PROGRAM: WHAT: REASON" and a line end to standard error, REASON
 // being the system's text for the errno value `error`.
 void report_error(const char* program, const char* what, int error);
+
+// Writes `text` to `stream` with every byte that could steer a terminal (a
+// control character, DEL, and the bytes 0x80 to 0x9F) shown as \x and two
+// hex digits, as diagnostics show what a user typed or a folder is called.
+void write_escaped(const char* text, std::FILE* stream);
 
 // Reports that the file `name` cannot be read, as "PROGRAM: cannot read
 // PATH: REASON", PATH naming the file with its folder.

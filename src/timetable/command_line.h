@@ -1,0 +1,56 @@
+// The command line of both programs, read as command-line tools read theirs:
+// options anywhere, clustered or not ("-eh"), "--" ends them, and at most
+// one operand, the FILE to read. Every program has -h, --help and --version.
+#pragma once
+
+// An option of one program besides -h, --help and --version.
+struct Option {
+  char short_name;        // the letter after "-", or 0 for none
+  const char* long_name;  // the name after "--", or nullptr for none
+};
+
+// What one program's command line looks like.
+struct CommandLineRules {
+  const char* program;  // the name its diagnostics start with
+  const char* usage;    // its usage line, without a line end
+  const char* help;     // the lines --help writes after the usage line
+  const Option* options;
+  int option_count;
+  // The reason "-" may not name FILE, or nullptr when "-" names standard
+  // input.
+  const char* dash_refusal;
+};
+
+enum class CommandLineAction { run, help, version, usage_error };
+
+enum class UsageError {
+  none,
+  unknown_option,  // `argument` is the option as typed
+  unknown_letter,  // `letter` after "-", within a cluster
+  too_many_arguments,
+  empty_file_name,
+  dash_refused,
+};
+
+struct CommandLine {
+  CommandLineAction action = CommandLineAction::run;
+  unsigned given = 0;          // bit i set when options[i] was given
+  const char* file = nullptr;  // the FILE operand as typed; nullptr for none
+  UsageError error = UsageError::none;
+  const char* argument = nullptr;
+  char letter = 0;
+
+  bool has(int option) const { return (given >> option & 1u) != 0; }
+};
+
+// Reads argv[1] to argv[argc - 1]. The first -h, --help, --version or
+// unknown option decides what the program does; only without one are the
+// operands checked: one at most, and not empty.
+CommandLine read_command_line(int argc, const char* const* argv, const CommandLineRules& rules);
+
+// Answers a command line whose action is not `run` (for `run` it does
+// nothing and returns 0): the usage line and the
+// help on standard output (status 0), the program's name and version there
+// (status 0), or a one-line diagnostic and the usage line on standard error
+// (status 2). Returns the exit status, as finish_output does.
+int answer_command_line(const CommandLine& line, const CommandLineRules& rules);
