@@ -1,0 +1,105 @@
+// The one command-line parser both programs use.
+#include "timetable/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Option options[] = {{'e', "explain"}, {'q', nullptr}};
+constexpr CommandLineRules with_options = {"prog", "usage: prog", "", options, 2, "no dash"};
+constexpr CommandLineRules dash_reads_input = {"prog", "usage: prog", "", nullptr, 0, nullptr};
+
+struct ParseCase {
+  const char* name;
+  std::vector<const char*> arguments;  // after the program's name
+  const CommandLineRules& rules;
+  CommandLineAction action;
+  unsigned given;
+  const char* file;  // nullptr for none
+  UsageError error;
+  const char* argument;  // the offending option as the diagnostic names it
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadCommandLine : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ReadCommandLine, TellsWhatTheProgramIsAskedToDo) {
+  const ParseCase& c = GetParam();
+  std::vector<const char*> argv{"prog"};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  const CommandLine line = read_command_line(static_cast<int>(argv.size()), argv.data(), c.rules);
+  EXPECT_EQ(line.action, c.action);
+  EXPECT_EQ(line.given, c.given);
+  EXPECT_EQ(line.error, c.error);
+  if (c.action == CommandLineAction::run) {
+    EXPECT_EQ(line.file == nullptr ? "(none)" : std::string(line.file),
+              c.file == nullptr ? "(none)" : std::string(c.file));
+  }
+  if (c.error == UsageError::unknown_option) {
+    EXPECT_STREQ(line.argument, c.argument);
+  }
+  if (c.error == UsageError::unknown_letter) {
+    EXPECT_EQ(std::string("-") + line.letter, c.argument);
+  }
+}
+
+using A = CommandLineAction;
+using E = UsageError;
+
+const ParseCase parse_cases[] = {
+    {"nothing", {}, with_options, A::run, 0, nullptr, E::none, nullptr},
+    {"a_file", {"week.txt"}, with_options, A::run, 0, "week.txt", E::none, nullptr},
+    {"short_option", {"-e"}, with_options, A::run, 1, nullptr, E::none, nullptr},
+    {"long_option", {"--explain"}, with_options, A::run, 1, nullptr, E::none, nullptr},
+    {"options_after_the_file", {"week", "-q"}, with_options, A::run, 2, "week", E::none, nullptr},
+    {"a_cluster", {"-qe"}, with_options, A::run, 3, nullptr, E::none, nullptr},
+    {"help", {"-h"}, with_options, A::help, 0, nullptr, E::none, nullptr},
+    {"long_help", {"--help"}, with_options, A::help, 0, nullptr, E::none, nullptr},
+    {"help_in_a_cluster", {"-eh"}, with_options, A::help, 1, nullptr, E::none, nullptr},
+    {"version", {"--version"}, with_options, A::version, 0, nullptr, E::none, nullptr},
+    {"help_before_an_unknown_option", {"--help", "-x"}, with_options, A::help, 0, nullptr,
+     E::none, nullptr},
+    {"unknown_before_help", {"-x", "--help"}, with_options, A::usage_error, 0, nullptr,
+     E::unknown_letter, "-x"},
+    {"help_before_surplus_operands", {"a", "b", "--help"}, with_options, A::help, 0, nullptr,
+     E::none, nullptr},
+    {"unknown_letter_in_a_cluster", {"-ez"}, with_options, A::usage_error, 1, nullptr,
+     E::unknown_letter, "-z"},
+    {"unknown_long_option", {"--explain=yes"}, with_options, A::usage_error, 0, nullptr,
+     E::unknown_option, "--explain=yes"},
+    {"a_short_option_has_no_long_form_here", {"--q"}, with_options, A::usage_error, 0, nullptr,
+     E::unknown_option, "--q"},
+    {"three_dashes", {"---"}, with_options, A::usage_error, 0, nullptr, E::unknown_option, "---"},
+    {"unknown_option_after_the_file", {"week", "-x"}, with_options, A::usage_error, 0, nullptr,
+     E::unknown_letter, "-x"},
+    {"double_dash_ends_the_options", {"--", "-e"}, with_options, A::run, 0, "-e", E::none, nullptr},
+    {"double_dash_then_help", {"--", "--help"}, with_options, A::run, 0, "--help", E::none,
+     nullptr},
+    {"a_second_double_dash_is_a_file", {"--", "--"}, with_options, A::run, 0, "--", E::none,
+     nullptr},
+    {"options_before_the_double_dash", {"-e", "--", "x"}, with_options, A::run, 1, "x", E::none,
+     nullptr},
+    {"two_files", {"a", "b"}, with_options, A::usage_error, 0, nullptr, E::too_many_arguments,
+     nullptr},
+    {"two_files_after_double_dash", {"--", "a", "b"}, with_options, A::usage_error, 0, nullptr,
+     E::too_many_arguments, nullptr},
+    {"empty_file_name", {""}, with_options, A::usage_error, 0, nullptr, E::empty_file_name,
+     nullptr},
+    {"empty_file_name_after_double_dash", {"--", ""}, with_options, A::usage_error, 0, nullptr,
+     E::empty_file_name, nullptr},
+    {"dash_refused", {"-"}, with_options, A::usage_error, 0, nullptr, E::dash_refused, nullptr},
+    {"dash_after_double_dash_refused", {"--", "-"}, with_options, A::usage_error, 0, nullptr,
+     E::dash_refused, nullptr},
+    {"dash_reads_standard_input", {"-"}, dash_reads_input, A::run, 0, "-", E::none, nullptr},
+    {"no_options_of_its_own", {"-e"}, dash_reads_input, A::usage_error, 0, nullptr,
+     E::unknown_letter, "-e"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ReadCommandLine, ::testing::ValuesIn(parse_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
