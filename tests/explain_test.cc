@@ -137,10 +137,14 @@ struct Sets {
 
 int size_of(unsigned mask) { return static_cast<int>(__builtin_popcount(mask)); }
 
-// What the enumeration writes for `keys`: its count, or 0 when their fixed
-// lectures clash.
-long enumerated(const std::string& file, const std::string& keys) {
-  const std::int16_t choice_count = load_and_read(file, keys + ".\n");
+// What the enumeration writes for the line `keys` with the timetable file
+// loaded: its count, or 0 when their fixed lectures clash.
+long enumerated(const std::string& keys) {
+  // The choice list and slot table as read_choices leaves them.
+  const auto choice_count = static_cast<std::int16_t>(keys.size());
+  keys.copy(choices + 1, keys.size());
+  choices[choice_count + 1] = '.';
+  std::fill(slots + 1, slots + 1 + slot_count, blank);
   if (choice_count == 0) return 1;  // an empty line: the one empty timetable
   CapturedOutput out;
   std::int16_t fixed_ok = 0;
@@ -180,12 +184,13 @@ TEST(ExplainProperties, CountsMatchTheEnumerationAndTheGroupIsTheSmallest) {
     const std::string where = file + keys;
 
     // The count of the line, and of the line without each of its keys.
-    const long count = enumerated(file, keys);
+    load_and_read(file, keys + ".\n");
+    const long count = enumerated(keys);
     ASSERT_EQ(count_timetables(keys.data(), length), count) << where;
     for (char key : keys) {
       std::string rest = keys;
       rest.erase(std::remove(rest.begin(), rest.end(), key), rest.end());
-      const long rest_count = enumerated(file, rest);
+      const long rest_count = enumerated(rest);
       ASSERT_EQ(count_timetables(rest.data(), static_cast<int>(rest.size())), rest_count)
           << where << " without " << key;
     }
