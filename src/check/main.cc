@@ -20,12 +20,10 @@ constexpr int status_warnings = 1;
 constexpr CommandLineRules rules = {
     program,
     "usage: timetable-check [-h | --help] [--version] [FILE]",
-    "Shows how timetable reads the timetable file FILE, and points at every likely\n"
-    "mistake in it. Without FILE it reads data in the current folder; with -, it\n"
-    "reads standard input.\n"
+    "  FILE           the file to check (default: data; - for standard input)\n"
     "  -h, --help     show this help\n"
     "      --version  show the version\n"
-    "The manual: man timetable-check\n",
+    "The manual page: man timetable-check\n",
     nullptr,
     0,
     nullptr,  // "-" reads standard input

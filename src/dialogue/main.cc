@@ -22,14 +22,11 @@ constexpr Option options[] = {{'e', "explain"}};
 constexpr CommandLineRules rules = {
     program,
     "usage: timetable [-e | --explain] [-h | --help] [--version] [FILE]",
-    "Lists every timetable in which the subjects typed at the prompt fit together.\n"
-    "FILE is the timetable file; without it, data in the current folder.\n"
-    "  -e, --explain  after each answer, name the keys without lectures and, when\n"
-    "                 nothing fits, the subjects that compete for too few slots\n"
-    "                 and what leaving out one subject gives\n"
+    "  FILE           the timetable file (default: data in the current folder)\n"
+    "  -e, --explain  after each answer, say why nothing fits and what to leave out\n"
     "  -h, --help     show this help\n"
     "      --version  show the version\n"
-    "The manual: man timetable\n",
+    "The manual page: man timetable\n",
     options,
     static_cast<int>(std::size(options)),
     // Standard input is where the choices come from.
