@@ -15,6 +15,7 @@ bool comes_first(unsigned a, unsigned b) {
 }  // namespace
 
 bool find_crowded_group(const char* keys, int count, CrowdedGroup& group) {
+  if (count > max_choices) count = max_choices;  // no line holds more
   unsigned taken = 0;
   for (int i = 0; i < count; ++i) taken |= slot_bits(subject_of(keys[i]).fixed);
   const unsigned free_slots = all_slots & ~taken;
@@ -24,7 +25,7 @@ bool find_crowded_group(const char* keys, int count, CrowdedGroup& group) {
   constexpr unsigned sets = 1u << (slot_count + 1);
   unsigned free_alternatives[max_choices];
   int inside[sets] = {};
-  for (int i = 0; i < count && i < max_choices; ++i) {
+  for (int i = 0; i < count; ++i) {
     const SlotSet& alternative = subject_of(keys[i]).alternative;
     free_alternatives[i] = slot_bits(alternative) & free_slots;
     if (!alternative.is_empty()) ++inside[free_alternatives[i]];
