@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/standard_input.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
 #include "timetable/platform.h"
@@ -29,7 +30,7 @@ int main() {
   }
 
   int read_error = 0;
-  run_dialogue(stdin, read_error);
+  run_dialogue(standard_input_source(), read_error);
   if (read_error != 0) {
     output.flush();
     report_error(program, "read error", read_error);
