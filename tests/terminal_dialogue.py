@@ -194,6 +194,14 @@ def case_continuation_prompt(terminal):
     quit(terminal)
 
 
+def case_typed_ahead(terminal):
+    """Lines that arrive before the program asks for them, as from a paste,
+    are all answered: none is lost while the editor sets the terminal up."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.turn(b"h.\rmp.\r", b"\r\n" + H + PROMPT + b"mp.\r\n" + MP, "h. and mp. at once")
+    quit(terminal)
+
+
 def case_long_line(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     terminal.turn(b"a" * 5000 + b".\r", TOO_MANY, "a line of 5,000 keys")
@@ -281,7 +289,7 @@ def main():
              "standard_output_in_a_file"]
     if editing:
         names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
-                  "long_line"]
+                  "typed_ahead", "long_line"]
     cases = [(name, program) for name in names] + [("without_editing", plain_program)]
     failed = 0
     for name, case_program in cases:
