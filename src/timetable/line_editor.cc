@@ -108,10 +108,10 @@ bool start_line_editor() {
   // locale.
   std::setlocale(LC_CTYPE, "");
   lines_read = history_init();
-  if (lines_read == nullptr) return false;
-  editor = el_init("timetable", stdin, stdout, stderr);
+  editor = lines_read == nullptr ? nullptr : el_init("timetable", stdin, stdout, stderr);
   if (editor == nullptr) {
-    history_end(lines_read);
+    if (lines_read != nullptr) history_end(lines_read);
+    std::setlocale(LC_CTYPE, "C");
     return false;
   }
   HistEvent event;
