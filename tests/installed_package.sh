@@ -15,10 +15,20 @@ fail() { echo "$1"; failed=1; }
 debs=("$build"/timetable_*_amd64.deb)
 [ -f "${debs[0]}" ] || { echo "no .deb in $build"; exit 1; }
 dpkg-deb -x "${debs[0]}" "$root/deb"
-for file in usr/bin/timetable usr/bin/timetable-check usr/share/man/man1/timetable.1 \
-            usr/share/man/man1/timetable-check.1 usr/share/doc/timetable/copyright; do
+for file in usr/bin/timetable usr/bin/timetable-check usr/share/man/man1/timetable.1.gz \
+            usr/share/man/man1/timetable-check.1.gz usr/share/doc/timetable/copyright \
+            usr/share/doc/timetable/changelog.gz; do
   [ -e "$root/deb/$file" ] || fail "the .deb lacks /$file"
 done
+# The line editor is linked in: the programs need no shared library but the
+# C and C++ runtimes, and the package says whose code it holds.
+if readelf -d "$root/deb/usr/bin/timetable" | grep -E 'NEEDED.*lib(edit|tinfo|bsd|md)\.'; then
+  fail "installed timetable loads a line editing library"
+fi
+if [ -e "$root/deb/usr/share/lintian/overrides/timetable" ]; then
+  grep -q '^libedit ' "$root/deb/usr/share/doc/timetable/copyright" ||
+    fail "the .deb's copyright does not name libedit"
+fi
 bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable" "$tests/e2e/worked_example" ||
   fail "installed timetable: worked example"
 bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable-check" "$tests/e2e_check/slips" ||
@@ -30,6 +40,9 @@ zips=("$build"/timetable-*-windows-x86_64.zip)
 folder=$root/$(basename "${zips[0]}" .zip)
 for file in timetable.exe timetable-check.exe README.txt LICENSE.txt; do
   [ -e "$folder/$file" ] || fail "the zip lacks $file"
+done
+for file in README.txt LICENSE.txt; do
+  perl -ne 'exit 1 if !/\r\n\z/' "$folder/$file" || fail "$file in the zip has a line not ended by CR LF"
 done
 if ! command -v wine > /dev/null; then
   fail "wine is not installed: the zip's programs could not be run"

@@ -10,9 +10,8 @@
 #include "timetable/timetable.h"
 #include "timetable/writer.h"
 
-void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
-  output.text(prompt);
-  output.flush();  // the prompt must show before the program waits
+void take_turn(const Source& in, std::int16_t& choice_count, LineEnd& line_end) {
+  in.ask(in.context, prompt);  // the prompt shows before the program waits
   line_end = LineEnd::full_stop;
   if (output.error() != 0) {
     // Nobody can see the answers: stop asking.
@@ -50,7 +49,11 @@ void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
   if (explain_answers) explain_answer(choice_count, true, timetable_count);
 }
 
-void run_dialogue(std::FILE* in, int& read_error) {
+void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
+  take_turn(stream_source(in), choice_count, line_end);
+}
+
+void run_dialogue(const Source& in, int& read_error) {
   std::int16_t choice_count = 0;
   LineEnd line_end = LineEnd::full_stop;
   do take_turn(in, choice_count, line_end);

@@ -5,6 +5,7 @@
 
 #include "dialogue/dialogue.h"
 #include "dialogue/explain.h"
+#include "dialogue/standard_input.h"
 #include "timetable/command_line.h"
 #include "timetable/diagnostics.h"
 #include "timetable/load_timetable.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
   }
 
   int read_error = 0;
-  run_dialogue(stdin, read_error);
+  run_dialogue(standard_input_source(), read_error);
   if (read_error != 0) {
     output.flush();
     report_error(program, "read error", read_error);

@@ -5,11 +5,12 @@
 #include "timetable/keys.h"
 #include "timetable/timetable.h"
 
-void read_choices(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
+void read_choices(const Source& in, std::int16_t& choice_count, LineEnd& line_end) {
   std::memset(slots + 1, blank, slot_count);
   std::int16_t keys = 0;
   int c;
-  while ((c = std::getc(in)) != EOF) {
+  // EOF and source_error are both below 0.
+  while ((c = in.next(in.context, true)) >= 0) {
     if (is_blank_code(c)) continue;
     const int key = to_upper(c);
     if (key == '.') break;
@@ -19,11 +20,15 @@ void read_choices(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) 
   }
   if (keys <= max_choices) choices[keys + 1] = '.';
   choice_count = keys;
-  line_end = c == EOF ? LineEnd::end_of_input : LineEnd::full_stop;
+  line_end = c < 0 ? LineEnd::end_of_input : LineEnd::full_stop;
   // Discard the rest of the line; at end of input there is nothing to discard.
-  while (c != EOF && c != '\n') c = std::getc(in);
-  if (c == EOF && std::ferror(in) != 0) {
+  while (c >= 0 && c != '\n') c = in.next(in.context, false);
+  if (c == source_error) {
     choice_count = 0;
     line_end = LineEnd::read_error;
   }
+}
+
+void read_choices(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end) {
+  read_choices(stream_source(in), choice_count, line_end);
 }

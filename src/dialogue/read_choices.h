@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dialogue/source.h"
+
 // How a choice line ended.
 enum class LineEnd {
   full_stop,     // the line's full stop was read
@@ -21,4 +23,7 @@ enum class LineEnd {
 // stop but only its first max_choices keys are stored. After a read error it
 // comes back 0, so that a partly read line is never answered, and `in` is
 // not touched again before returning.
+void read_choices(const Source& in, std::int16_t& choice_count, LineEnd& line_end);
+
+// The same, reading the C stream `in` as it stands.
 void read_choices(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end);

@@ -22,3 +22,19 @@ constexpr char path_separator = '\\';
 #else
 constexpr char path_separator = '/';
 #endif
+
+// Line editing at a terminal, where the build has a line editor (libedit
+// on Linux; Windows consoles edit lines themselves).
+//
+// Sets the editor up on standard input and output, which must both be
+// terminals. Returns false where the build has no line editor or it cannot
+// be set up; then nothing has changed.
+bool start_line_editor();
+
+// Reads one line through the editor, which shows `prompt` before it and
+// redraws both as the line is edited, and keeps the line for Up and Down.
+// `line` comes back pointing at the line's `length` bytes, with its line
+// end where it has one, which stay valid until the next call. Returns false at the end
+// of the input, with `error` 0, or when the input fails, with `error` its
+// errno. REQUIRES: start_line_editor() returned true.
+bool edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);

@@ -1,0 +1,12 @@
+// The platform seam's line editor in a build without one: Windows, whose
+// console edits lines itself, or a build without libedit.
+#include "timetable/platform.h"
+
+bool start_line_editor() { return false; }
+
+bool edit_line(const char*, const char*& line, std::size_t& length, int& error) {
+  line = "";
+  length = 0;
+  error = 0;
+  return false;
+}
