@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the timetable file reader. It must end, touch
 // nothing outside the subject table, and store nothing under a key of 0x80 or
 // above (which the table has no room for past 0xFE). timetable-check's
-// reading of the same bytes must give exactly the table the reader stored.
+// reading of the same bytes must give exactly what timetable places from the
+// table the reader stored: slots 1 to 9, and no alternative that is also a
+// fixed lecture of the same subject.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +14,10 @@
 
 namespace {
 
-bool same(const SlotSet& a, const SlotSet& b) {
+// Whether `checked` is `read` less slot 0 and less the members of `less`.
+bool placed(const SlotSet& checked, const SlotSet& read, const SlotSet& less) {
   for (int n = 0; n < SlotSet::capacity; ++n)
-    if (a.contains(n) != b.contains(n)) return false;
+    if (checked.contains(n) != (n != 0 && read.contains(n) && !less.contains(n))) return false;
   return true;
 }
 
@@ -38,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checked[subject.key] = Subject{subject.fixed, subject.alternative};
   }
   for (int key = 0; key < 0x80; ++key)
-    if (!same(checked[key].fixed, subjects[key].fixed) ||
-        !same(checked[key].alternative, subjects[key].alternative)) {
+    if (!placed(checked[key].fixed, subjects[key].fixed, SlotSet()) ||
+        !placed(checked[key].alternative, subjects[key].alternative, subjects[key].fixed)) {
       std::fprintf(stderr, "timetable-check's table differs at key %d\n", key);
       std::abort();
     }

@@ -2,6 +2,7 @@
 // clean files that give none, the report's form, and a table that agrees
 // with what timetable stores for every file.
 #include "check/check_timetable.h"
+#include "check/escape.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ const WarningCase warning_cases[] = {
      "M 1 2 A3 A4 Mathematics\nP 5 A3 A6. Physics\n.\n",
      {{1, "runs on to the full stop on line 2"}}},
     {"lower_case_marker", "M 1 2 a3 a4.\n.\n", {{1, "'a3' is the fixed lecture 3"}, {1, "'a4'"}}},
-    {"high_byte_key", "M 1.\n\xc3\x9c 5.\n.\n", {{2, "byte \\xc3"}}},
+    {"high_byte_key", "M 1.\n\xc3\x9c 5.\n.\n", {{2, "line starts with '\xc3\x9c', which is no ASCII"}}},
     // Every other warning, once.
     {"blank_before_the_key", "M 1.\n P 2.\n.\n", {{2, "starts with a blank"}}},
     {"tab_before_the_key", "\tP 2.\n.\n", {{1, "starts with a tab"}}},
@@ -76,7 +77,9 @@ const WarningCase warning_cases[] = {
     {"alternative_on_its_own_fixed_slot",
      "M 1 A1.\nP 2 A3 A2.\n.\n",
      {{1, "slot 1 is both"}, {1, "subject M fits in no timetable"}, {2, "slot 2 is both"}}},
-    {"key_on_a_second_line", "M 1.\nP 2.\nm 3.\n.\n", {{3, "subject M was already given on line 1"}}},
+    {"key_on_a_second_line",
+     "M 1. Maths\nP 2.\nm 3. Mechanics\n.\n",
+     {{3, "subject M was already given on line 1"}}},
     {"digit_key", "1 2.\n.\n", {{1, "'1' is not a letter"}}},
     {"delete_key", "\x7f 2.\n.\n", {{1, "'\\x7f' is not a letter"}}},
     {"control_key", "\x01 2.\n.\n", {{1, "\\x01 is a control character"}}},
@@ -87,7 +90,7 @@ const WarningCase warning_cases[] = {
      "M 1.\n\n",
      {{2, "empty line"}, {2, "runs to the end of the file"}, {2, "no closing line"}}},
     {"no_subject", ".\n", {{1, "no subject"}}},
-    {"empty_file", "", {{1, "no closing line"}, {1, "no subject"}}},
+    {"empty_file", "", {{0, "no closing line"}, {0, "no subject"}}},
     // Clean files: none of the above.
     {"example_week",
      "M 1 2 A3 A4. Mathematics: lectures Monday 1 and 2\nP 5 A3 A6. Physics\nH 1. History\n.\n",
@@ -104,19 +107,20 @@ INSTANTIATE_TEST_SUITE_P(Files, CheckWarnings, ::testing::ValuesIn(warning_cases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
-  const CheckReport report =
-      check("m 1 2 A3 A4.  Mathematics \n\nX 7.\nP 5 A3 A6.\nM 9.\nM.\nM.\n.\n");
+  // A later line of M with no name, or with M's own, adds to it quietly;
+  // one with another name is warned of.
+  const CheckReport report = check(
+      "m 1 2 A3 A4.  Mathematics \n\nX 7.\nP 5 A3 A6.\nM 9. Mathematics\nM. Mechanics\nM.\n.\n");
   CapturedOutput out;
   write_report(report, "week/data");
   EXPECT_EQ(out.text(),
             "week/data:2: warning: empty line: its line end becomes a key, and line 3 is read as "
-            "that key's entries (remove the empty line)\n"
-            "week/data:5: warning: subject M was already given on line 1: the lectures of both "
-            "lines add up\n"
+            "that key's entries\n"
+            "week/data:2: note: remove the empty line\n"
             "week/data:6: warning: subject M was already given on line 1: the lectures of both "
             "lines add up\n"
-            "week/data:7: warning: subject M was already given on line 1: the lectures of both "
-            "lines add up\n"
+            "week/data:6: note: this line names it 'Mechanics', line 1 'Mathematics': give each "
+            "subject a key of its own ('M' and 'm' are the same key)\n"
             "\n"
             "key  fixed  alternative  lines  name\n"
             "M    1 2 9  3 4          1,5-7  Mathematics\n"
@@ -133,12 +137,14 @@ TEST(CheckReport, KeysShowEveryByteReadably) {
   EXPECT_EQ(key_text(0), "\\x00");
 }
 
-// The checker's table must be what timetable stores, whatever the file: it
-// is built from the same scanner but by code of its own.
-TEST(CheckTable, AgreesWithTheSubjectTableOnGeneratedFiles) {
+// The checker's table must be what timetable places, whatever the file: the
+// subject table that load_timetable fills, less slot 0 and the alternatives
+// that are also fixed lectures of the same subject, which no timetable uses.
+// It is built from the same scanner but by code of its own.
+TEST(CheckTable, AgreesWithWhatTimetablePlacesOnGeneratedFiles) {
   const std::vector<std::string> pieces = {
       "M", "m", "P", "A", "a", "1", "3", "9", "0", ".", ". name 12\n", " ", "\n", "\r\n", "\r",
-      "\t", "A3", "A 4", "\xef\xbb\xbf", "\xc3\x9c", "\x7f", "\0"s, "Room101", ".\n"};
+      "\t", "A3", "A 4", "\xef\xbb\xbf", "\xc3\x9c", "\x7f", "\0"s, "Room101", ".\n", "A1", "M 1 A1"};
   std::mt19937 random(20261222);
   for (int round = 0; round < 3000; ++round) {
     std::string file;
@@ -156,10 +162,15 @@ TEST(CheckTable, AgreesWithTheSubjectTableOnGeneratedFiles) {
       table[s.key] = Subject{s.fixed, s.alternative};
     }
     for (int key = 0; key < subject_table_size; ++key) {
-      const Subject want = key < 0x80 ? table[key] : Subject{};
-      ASSERT_EQ(members(subjects[key].fixed), members(want.fixed)) << "key " << key << " of " << file;
-      ASSERT_EQ(members(subjects[key].alternative), members(want.alternative))
-          << "key " << key << " of " << file;
+      const Subject got = key < 0x80 ? table[key] : Subject{};
+      std::string fixed, alternative;
+      for (int j = 1; j <= slot_count; ++j) {
+        if (subjects[key].fixed.contains(j)) fixed += static_cast<char>('0' + j);
+        if (subjects[key].alternative.contains(j) && !subjects[key].fixed.contains(j))
+          alternative += static_cast<char>('0' + j);
+      }
+      ASSERT_EQ(members(got.fixed), fixed) << "key " << key << " of " << file;
+      ASSERT_EQ(members(got.alternative), alternative) << "key " << key << " of " << file;
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "check/check_timetable.h"
 #include "timetable/diagnostics.h"
@@ -32,14 +33,21 @@ int main(int argc, char** argv) {
   }
   const char* file_name = argc == 2 ? argv[1] : timetable_file_name;
 
-  CheckReport report;
-  const int file_error =
-      read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
-  if (file_error != 0) {
-    report_unreadable(program, file_name, file_error);
-    return finish_output(program, status_io_error);
-  }
+  // The report's memory is bounded, but the system may still refuse it.
+  try {
+    CheckReport report;
+    const int file_error =
+        read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
+    if (file_error != 0) {
+      report_unreadable(program, file_name, file_error);
+      return finish_output(program, status_io_error);
+    }
 
-  write_report(report, file_name);
-  return finish_output(program, report.warnings.empty() ? 0 : status_warnings);
+    write_report(report, file_name);
+    return finish_output(program, report.clean() ? 0 : status_warnings);
+  } catch (const std::bad_alloc&) {
+    output.flush();
+    std::fputs("timetable-check: out of memory\n", stderr);
+    return status_io_error;
+  }
 }
