@@ -170,6 +170,7 @@ class Checker {
     in_text_ = true;
     text_line_ = at.line;
     if (at.line > list_line_) {
+      if (subject_ != nullptr) ran_on_[key_] = true;
       const std::string where = std::to_string(at.line);
       if (at.column == 1) {
         // A line meant as the closing line.
@@ -260,7 +261,8 @@ class Checker {
           placeable = true;
         }
       }
-      if (!placeable)
+      // A list that ran on took in the lines it should not: that is warned of.
+      if (!placeable && !ran_on_[subject.key])
         warn(subject.lines.last, subject_text(subject.key) +
                                      " fits in no timetable: none of its alternatives is a slot 1 "
                                      "to 9 other than its own fixed lectures");
@@ -528,6 +530,7 @@ class Checker {
   std::array<Subject, 0x80> read_{};      // each key's lectures as read, slot 0 and all
   std::array<int, 0x80> first_key_byte_{};  // the byte that first gave each key
   std::array<bool, 0x80> entries_warned_{};  // a warning was given on an entry list of each key
+  std::array<bool, 0x80> ran_on_{};          // an entry list of each key ran on
   CheckedSubject* subject_ = nullptr;
   int key_ = 0;
   int key_byte_ = 0;
