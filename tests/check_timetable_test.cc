@@ -193,11 +193,124 @@ TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
 
 TEST(CheckReport, KeysShowEveryByteReadably) {
   EXPECT_EQ(key_text('M'), "M");
+  EXPECT_EQ(key_text('~'), "~");
+  EXPECT_EQ(key_text('!'), "!");
   EXPECT_EQ(key_text(' '), "' '");
   EXPECT_EQ(key_text('\n'), "\\n");
   EXPECT_EQ(key_text('\t'), "\\t");
   EXPECT_EQ(key_text(0x7f), "\\x7f");
   EXPECT_EQ(key_text(0), "\\x00");
+  EXPECT_EQ(key_text(0x80), "\\x80");
+}
+
+TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Maths 101, room 3.14 ~", "Maths 101, room 3.14 ~"},
+      {"\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a", "\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a"},
+      {"\x1b]52;c;eA==\x07", "\\x1b]52;c;eA==\\x07"},
+      {"a\rb\tc\nd\x7f", "a\\rb\\tc\\nd\\x7f"},
+      {"\xc2\x9b" "31m \x9b \xc2\xa0", "\\xc2\\x9b" "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
+      {"\xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80",
+       "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(escaped(text), shown);
+}
+
+TEST(CheckReport, EscapesTheFileNameAndTheNames) {
+  const CheckReport report = check("M 1. \x1b[2J\x1b]52;c;eA==\x07\n.\n");
+  CapturedOutput out;
+  write_report(report, "we\x1b[31mek");
+  EXPECT_EQ(out.text(),
+            "we\\x1b[31mek:1: warning: the text after the full stop holds the control character "
+            "\\x1b, which can steer a terminal\n"
+            "we\\x1b[31mek:1: note: remove it; it is shown escaped\n"
+            "\n"
+            "key  fixed  alternative  lines  name\n"
+            "M    1      -            1      \\x1b[2J\\x1b]52;c;eA==\\x07\n");
+}
+
+TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
+  const CheckReport report = check("");
+  CapturedOutput out;
+  write_report(report, "data");
+  EXPECT_EQ(out.text(),
+            "data: warning: no closing line: the file should end with a line holding a lone full stop\n"
+            "data: warning: no subject: the file gives none that a choice can name\n");
+}
+
+TEST(CheckReport, TheTableShowsOnlyWhatTimetablePlaces) {
+  const CheckReport report = check("M 0 1 A0 A1 A2 A9.\n.\n");
+  CapturedOutput out;
+  write_report(report, "data");
+  const std::string text = out.text();
+  EXPECT_NE(text.find("\nM    1      2 9          1\n"), std::string::npos) << text;
+}
+
+// However many slips a file holds, the report keeps and writes at most 100
+// warnings, the first in file order, and says how many more there were.
+TEST(CheckReport, WritesAtMostAHundredWarnings) {
+  std::string file;
+  for (int i = 0; i < 300; ++i) file += "M A 1.\n";
+  file += "M 1 2\n";  // its warning is found only at the full stop below
+  for (int i = 0; i < 3; ++i) file += "3.\n";
+  file += ".\n";
+  const CheckReport report = check(file);
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 203);  // 300 markers, the run-on list, two keys '3'
+
+  for (std::size_t i = 0; i < report.warnings.size(); ++i) EXPECT_EQ(report.warnings[i].line, static_cast<long>(i) + 1);
+
+  // A warning found late, for an earlier line, takes the place of a later one.
+  std::string markers;
+  for (int i = 0; i < 200; ++i) markers += "A 4 ";
+  const CheckReport late = check("M 1\n" + markers + "\n3.\n.\n");
+  ASSERT_EQ(late.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(late.more_warnings, 100);  // the first A of line 2 was its key, meant
+  EXPECT_EQ(late.warnings.front().line, 1);
+  EXPECT_NE(late.warnings.front().message.find("runs on to the full stop on line 3"), std::string::npos);
+
+  CapturedOutput out;
+  write_report(report, "data");
+  const std::string text = out.text();
+  EXPECT_NE(text.find("\ndata: note: 203 more warnings not shown\n\nkey"), std::string::npos) << text;
+}
+
+TEST(CheckReport, SaysOneMoreWarningInTheSingular) {
+  std::string file;
+  for (int i = 0; i < 101; ++i) file += "M 1 A 2.\n";
+  CapturedOutput out;
+  write_report(check(file + ".\n"), "data");
+  EXPECT_NE(out.text().find("\ndata: note: 1 more warning not shown\n"), std::string::npos);
+}
+
+// Rows stay short: a long list of lines is cut with its count, a long name
+// and a long word are cut with "...".
+TEST(CheckReport, KeepsEveryRowAndWarningShort) {
+  std::string file;
+  for (int line = 1; line <= 40000; ++line) file += line % 3 == 0 ? "P 2.\n" : "M 1.\n";
+  file += "H 1. " + std::string(5000, 'x') + "\n";
+  file += "C 1 Room" + std::string(5000, '1') + ".\n.\n";
+  const CheckReport report = check(file);
+  CapturedOutput out;
+  write_report(report, "data");
+  const std::string text = out.text();
+  EXPECT_NE(text.find("\nM    1      -            1-2,4-5,7-8,10-11,13-14,... (26667 lines)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(std::string(max_name_bytes, 'x') + "...\n"), std::string::npos);
+  EXPECT_NE(text.find("'Room" + std::string(36, '1') + "...' stands"), std::string::npos) << text;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 300u) << text.substr(start, end - start);
+}
+
+TEST(CheckReport, CutsNamesBetweenCharacters) {
+  // The first 100 bytes of the name end inside a two-byte character.
+  const CheckReport report = check("M 1.  " + std::string(99, 'x') + "\xc3\x96y\n.\n");
+  CapturedOutput out;
+  write_report(report, "data");
+  const std::string text = out.text();
+  EXPECT_NE(text.find(" " + std::string(99, 'x') + "...\n"), std::string::npos) << text;
 }
 
 // The checker's table must be what timetable places, whatever the file: the
