@@ -51,8 +51,10 @@ class TrimmedText {
       if (!text_.empty() && text_.size() + spaces_.size() == cap_) overflow_ = true;
       return;
     }
-    text_ += spaces_;
-    spaces_.clear();
+    if (!spaces_.empty()) {
+      text_ += spaces_;
+      spaces_.clear();
+    }
     if (overflow_ || text_.size() == cap_) {
       cut_ = true;
       return;
@@ -339,7 +341,10 @@ class Checker {
 
   // Warns of a key of 0x80 or above once its character is known.
   void settle_key() {
-    if (key_bytes_.empty()) return;
+    if (!key_bytes_.empty()) warn_about_high_key();
+  }
+
+  void warn_about_high_key() {
     const std::size_t length = utf8_length(key_bytes_);
     const std::string character = length == key_bytes_.size() && length > 0
                                       ? "'" + escaped(key_bytes_) + "'"
@@ -416,17 +421,17 @@ class Checker {
   void judge_word() {
     const Word::Slip slip = word_.slip();
     if (slip != Word::Slip::none && !keeps(word_line_)) return;
-    const std::string text = "'" + word_.shown() + "'";
+    const auto text = [this] { return "'" + word_.shown() + "'"; };
     switch (slip) {
       case Word::Slip::letters_and_digits:
-        warn(word_line_, text + " stands before the full stop, so each digit in it is a fixed lecture",
+        warn(word_line_, text() + " stands before the full stop, so each digit in it is a fixed lecture",
              "put names and remarks after the full stop");
         return;
       case Word::Slip::adjacent_digits:
-        warn(word_line_, text + ": each digit is a fixed lecture of its own, since a slot is one digit, 1 to 9");
+        warn(word_line_, text() + ": each digit is a fixed lecture of its own, since a slot is one digit, 1 to 9");
         return;
       case Word::Slip::joined_alternative:
-        warn(word_line_, text + ": only the digit right after an A is an alternative, the others are fixed lectures",
+        warn(word_line_, text() + ": only the digit right after an A is an alternative, the others are fixed lectures",
              "give each alternative its own A, as in A3 A4");
         return;
       case Word::Slip::none:
@@ -440,7 +445,7 @@ class Checker {
     if (word_.is_fixed_only() && name_line_ == word_line_ && word_line_ == list_line_ &&
         name_warned_line_ != word_line_) {
       name_warned_line_ = word_line_;
-      warn(word_line_, text + " after " + name_word_ + " is a fixed lecture: the name started before the full stop",
+      warn(word_line_, text() + " after " + name_word_ + " is a fixed lecture: the name started before the full stop",
            "end the entries with a full stop before the name");
     }
     if (word_.is_name()) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "timetable/scan_timetable.h"
 
@@ -24,8 +25,13 @@ class Word {
     joined_alternative,   // A3-4, A4,8,9, A34: only the first digit is an alternative
   };
 
-  // Starts over with no byte.
-  void clear() { *this = Word(); }
+  // Starts over with no byte, keeping the room its text had.
+  void clear() {
+    std::string text = std::move(text_);
+    text.clear();
+    *this = Word();
+    text_ = std::move(text);
+  }
   bool empty() const { return size_ == 0; }
 
   // Adds a byte the scanner read as `kind`; the byte an A takes right after
