@@ -169,6 +169,95 @@ const WarningCase warning_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, CheckWarnings, ::testing::ValuesIn(warning_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Timetable files as people write them, each clean, in styles of their own.
+struct Style {
+  const char* name;
+  std::vector<std::string> lines;  // the subject lines and the closing line
+  const char* line_end;
+  bool blank_after_key;
+};
+
+const Style styles[] = {
+    {"week_with_names", {"M 1 2 A3 A4. Mathematics", "P 5 A3 A6. Physics", "H 1. History", "."}, "\n", true},
+    {"crlf", {"M 1 2 A3 A4. Mathematics", "P 5 A3 A6. Physics", "H 1. History", "."}, "\r\n", true},
+    {"byte_order_mark", {"\xef\xbb\xbfM 1 2 A3 A4. Maths", "P 5 A3 A6. Physics", "H 1.", "."}, "\r\n", true},
+    {"no_blanks", {"M1A3A4.Maths", "P5A3A6.Physics", "H1.History", "."}, "\n", false},
+    {"commas", {"M 1, 2, A3, A4. Maths", "P 5, A3, A6. Physics", "H 1. History", "."}, "\n", true},
+    {"tabs", {"M\t1\t2\tA3\tA4.\tMaths", "P\t5\tA3\tA6.\tPhysics", "H\t1.", "."}, "\n", true},
+    {"no_names", {"M 1 2 A3 A4.", "P 5 A3 A6.", "H 1.", "."}, "\n", true},
+    {"lower_case_keys", {"m 1 2 A3 A4. maths", "p 5 A3 A6. physics", "h 1. history", "."}, "\n", true},
+    {"names_with_digits_and_utf8",
+     {"M 1 2 A3 A4. Mathematics (tutorial in slot 3 or 4)", "P 5 A3 A6. Physics, Raum 101 \xe2\x80\x93 Labor",
+      "F 7. Fran\xc3\xa7" "ais (B2)", "O 8. \xc3\x96konomie 2.0", "."},
+     "\n", true},
+    {"repeated_keys",
+     {"M 1 2. Mathematics", "P 5 A3 A6. Physics", "m A3 A4.", "M 9. Mathematics", ". end of the week", "", "  "},
+     "\n", true},
+};
+
+// One slip, written as a line of its own.
+struct Slip {
+  const char* name;
+  std::string line;
+  bool needs_blank_after_key;  // it is a slip only where other lines write one
+};
+
+const Slip slips[] = {
+    {"second_full_stop", "Q 6.. A2 A4 A9. English", false},
+    {"entries_after_the_full_stop", "K 1. 2. A3. A4. Maths", false},
+    {"no_lecture", "K. Mathematics", false},
+    {"alternative_joined_by_a_dash", "K 1 A3-4. Maths", false},
+    {"alternative_joined_by_a_slash", "K 1 A3/6. Maths", false},
+    {"alternatives_joined_by_commas", "K 1 A4,8,9. Maths", false},
+    {"digit_after_a_name", "K 1 History 2.", false},
+    {"room_after_a_name", "K 4 A7 A8 Geography, Room 3.14", false},
+    {"lost_key", "A1 A2. Art", true},
+    {"escape_in_a_name", "K 1. Ma\x1b[31mths", false},
+    {"another_subject_on_a_key", "M 7. Music", false},
+    {"no_full_stop", "K 1 2 A3 A4 Mathematics", false},
+    {"empty_line", "", false},
+    {"blank_before_the_key", " K 1. Maths", false},
+    {"lower_case_marker", "K 1 a3. Maths", false},
+    {"marker_then_blank", "K 1 A 3. Maths", false},
+    {"digits_in_a_word", "K 1 Room101.", false},
+    {"digits_side_by_side", "K 12. Maths", false},
+    {"slot_zero", "K 0 1. Maths", false},
+    {"fixed_and_alternative", "K 1 A1 A2. Maths", false},
+    {"non_ascii_key", "\xc3\x96 1. \xc3\x96konomie", false},
+    {"digit_key", "1 2. One", false},
+    {"marker_then_letter", "K 1 AB. Maths", false},
+};
+
+std::string write_style(const Style& style, const std::string* slip) {
+  std::string file;
+  for (std::size_t i = 0; i < style.lines.size(); ++i) {
+    file += style.lines[i] + style.line_end;
+    if (i == 0 && slip != nullptr) file += *slip + style.line_end;
+  }
+  return file;
+}
+
+TEST(CheckCorpus, CleanStylesStayQuiet) {
+  for (const Style& style : styles) {
+    const CheckReport report = check(write_style(style, nullptr));
+    EXPECT_TRUE(report.clean()) << style.name << ": " << report.warnings.front().message;
+  }
+}
+
+// Every slip, put on line 2 of every style, is warned of at line 2, and
+// gives no warning at any other line.
+TEST(CheckCorpus, EachSlipIsWarnedOfAtItsLineInEveryStyle) {
+  for (const Style& style : styles) {
+    for (const Slip& slip : slips) {
+      if (slip.needs_blank_after_key && !style.blank_after_key) continue;
+      const CheckReport report = check(write_style(style, &slip.line));
+      ASSERT_FALSE(report.warnings.empty()) << style.name << " with " << slip.name;
+      for (const Warning& w : report.warnings)
+        EXPECT_EQ(w.line, 2) << style.name << " with " << slip.name << ": " << w.message;
+    }
+  }
+}
+
 TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
   // A later line of M with no name, or with M's own, adds to it quietly;
   // one with another name is warned of.
