@@ -123,7 +123,7 @@ const WarningCase warning_cases[] = {
      {{1, "runs on to the full stop on line 2"}}},
     {"closing_line_taken_by_an_unfinished_list",
      "M 1 2\n.\n",
-     {{1, "runs on to the full stop that starts line 2, so that line closes no file"}}},
+     {{1, "runs on to the full stop that starts line 2"}}},
     {"no_lecture_after_a_marker_slip", "M AB.\n.\n", {{1, "'A' followed by 'B'"}}},
     // What mutants of the checker got away with.
     {"run_on_after_an_empty_line",
@@ -316,6 +316,18 @@ TEST(CheckReport, EscapesTheFileNameAndTheNames) {
             "\n"
             "key  fixed  alternative  lines  name\n"
             "M    1      -            1      \\x1b[2J\\x1b]52;c;eA==\\x07\n");
+}
+
+TEST(CheckReport, SaysWhenAListTookTheClosingLine) {
+  CapturedOutput out;
+  write_report(check("M 1 2\n.\n"), "data");
+  EXPECT_EQ(out.text(),
+            "data:1: warning: no full stop on this line: the entry list of subject M runs on to the "
+            "full stop that starts line 2\n"
+            "data:1: note: so line 2 closes no file; end the list with a full stop\n"
+            "\n"
+            "key  fixed  alternative  lines  name\n"
+            "M    1 2    -            1\n");
 }
 
 TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {

@@ -178,9 +178,8 @@ class Checker {
         // A line meant as the closing line.
         swallowed_closing_line_ = true;
         warn(list_line_, "no full stop on this line: the entry list of " + owner() +
-                             " runs on to the full stop that starts line " + where +
-                             ", so that line closes no file",
-             "end the list with a full stop");
+                             " runs on to the full stop that starts line " + where,
+             "so line " + where + " closes no file; end the list with a full stop");
       } else {
         warn(list_line_, "no full stop on this line: the entry list of " + owner() +
                              " runs on to the full stop on line " + where,
