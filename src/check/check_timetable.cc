@@ -4,14 +4,12 @@
 #include <array>
 
 #include "check/escape.h"
+#include "check/free_text.h"
 #include "check/words.h"
 #include "timetable/keys.h"
 #include "timetable/scan_timetable.h"
 
 namespace {
-
-// The bytes that trimming takes off a name.
-constexpr bool is_space(int c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Keys that already have a warning of their own whatever lines follow:
 // an empty line's line end, a blank, a tab.
@@ -29,53 +27,6 @@ std::string shown(const std::string& text, bool cut) {
   if (!cut && text.size() <= Word::shown_bytes) return "'" + escaped(text) + "'";
   return "'" + escaped(utf8_prefix(text, Word::shown_bytes)) + "...'";
 }
-
-// The free text of a line, trimmed of blanks at both ends, its first `cap`
-// bytes kept.
-class TrimmedText {
- public:
-  explicit TrimmedText(std::size_t cap) : cap_(cap) {}
-
-  void clear() {
-    text_.clear();
-    spaces_.clear();
-    overflow_ = false;
-    cut_ = false;
-  }
-
-  void add(int byte) {
-    if (cut_) return;
-    if (is_space(byte)) {
-      // Blanks count only once text follows them.
-      if (!text_.empty() && text_.size() + spaces_.size() < cap_) spaces_ += static_cast<char>(byte);
-      if (!text_.empty() && text_.size() + spaces_.size() == cap_) overflow_ = true;
-      return;
-    }
-    if (!spaces_.empty()) {
-      text_ += spaces_;
-      spaces_.clear();
-    }
-    if (overflow_ || text_.size() == cap_) {
-      cut_ = true;
-      return;
-    }
-    text_ += static_cast<char>(byte);
-    overflow_ = false;
-  }
-
-  const std::string& text() const { return text_; }
-  bool cut() const { return cut_; }
-
- private:
-  std::size_t cap_;
-  std::string text_;
-  std::string spaces_;     // blanks after the text, kept until text follows
-  bool overflow_ = false;  // blanks past the cap were dropped
-  bool cut_ = false;
-};
-
-// Where the first word of free text says it was meant as entries.
-enum class TextStart { blanks, first_word, decided };
 
 // Follows the scanner through the file, building the table and noting each
 // likely mistake as it passes it.
@@ -191,17 +142,10 @@ class Checker {
 
   void free_text(FilePosition at, int byte) {
     if (subject_ == nullptr) return;  // the line is dropped, and said so
-    text_.add(byte);
-    if (!control_warned_ && (is_control_byte(byte) || is_c1_control(last_text_byte_, byte))) {
-      control_warned_ = true;
-      std::string character = key_text(byte);
-      if (byte >= 0x80 && last_text_byte_ == 0xC2) character = "\\xc2" + character;
-      warn(at.line, "the text after the full stop holds the control character " + character +
+    if (text_.add(byte))
+      warn(at.line, "the text after the full stop holds the control character " + text_.control() +
                         ", which can steer a terminal",
            "remove it; it is shown escaped");
-    }
-    last_text_byte_ = byte;
-    read_text_start(byte);
   }
 
   void line_end(FilePosition at) {
@@ -226,7 +170,7 @@ class Checker {
   // Reports the first line after the closing line that holds anything but
   // blanks: timetable never reads it.
   bool after_closing_line(FilePosition at, int byte) {
-    if (byte == '\n' || is_space(byte)) return true;
+    if (byte == '\n' || byte == ' ' || byte == '\t' || byte == '\r') return true;
     warn(at.line, "text after the closing line on line " + std::to_string(closing_line_) +
                       " is never read");
     return false;
@@ -453,45 +397,10 @@ class Checker {
     }
   }
 
-  // Notes whether the free text starts as entries would: with a full stop,
-  // or with a slot standing as a word, as in "1. 2. A3. Maths".
-  void read_text_start(int byte) {
-    switch (text_start_) {
-      case TextStart::blanks:
-        if (byte == ' ' || byte == '\t') return;
-        if (byte == '.') {
-          text_is_entries_ = true;
-          text_start_ = TextStart::decided;
-        } else {
-          text_first_word_ = std::string(1, static_cast<char>(byte));
-          text_start_ = is_digit(byte) || byte == 'A' ? TextStart::first_word : TextStart::decided;
-        }
-        return;
-      case TextStart::first_word:
-        if (byte == ' ' || byte == '\t' || byte == ',' || byte == '.' || byte == '\r') {
-          text_is_entries_ = is_entry_word(text_first_word_);
-          text_start_ = TextStart::decided;
-        } else if (text_first_word_.size() < 2) {
-          text_first_word_ += static_cast<char>(byte);
-        } else {
-          text_start_ = TextStart::decided;
-        }
-        return;
-      case TextStart::decided:
-        return;
-    }
-  }
-
-  static bool is_entry_word(const std::string& word) {
-    return (word.size() == 1 && is_digit(word[0])) ||
-           (word.size() == 2 && word[0] == 'A' && is_digit(word[1]));
-  }
-
   // The end of a line's free text: the subject's name, or a second line of
   // its key, and free text that was meant as entries.
   void end_text() {
     in_text_ = false;
-    if (text_start_ == TextStart::first_word) text_is_entries_ = is_entry_word(text_first_word_);
     if (subject_ != nullptr) {
       if (naming_) {
         subject_->name = text_.text();
@@ -501,15 +410,11 @@ class Checker {
                  (text_.text() != subject_->name || text_.cut() != subject_->name_cut)) {
         warn_about_second_line();
       }
-      if (text_is_entries_)
+      if (text_.starts_as_entries())
         warn(text_line_, shown(text_.text(), text_.cut()) + " after the full stop is free text: timetable reads no entries in it",
              "end the entry list with one full stop, after its last entry");
     }
     text_.clear();
-    text_start_ = TextStart::blanks;
-    text_is_entries_ = false;
-    control_warned_ = false;
-    last_text_byte_ = 0;
   }
 
   // A later line of a key that names another subject.
@@ -567,13 +472,8 @@ class Checker {
   std::string name_word_;
   long name_warned_line_ = 0;
 
-  TrimmedText text_{max_name_bytes};
-  long text_line_ = 0;
-  TextStart text_start_ = TextStart::blanks;
-  std::string text_first_word_;
-  bool text_is_entries_ = false;
-  bool control_warned_ = false;
-  int last_text_byte_ = 0;
+  FreeText text_{max_name_bytes};
+  long text_line_ = 0;  // the line of the full stop it follows
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // keeps is bounded, however large or endless the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct LineList {
   long first() const { return ranges.front().first; }
 };
 
+// Names are kept up to this many bytes.
+constexpr std::size_t max_name_bytes = 100;
+
 // One subject as timetable places it.
 struct CheckedSubject {
   int key;  // the code of its key, upper-cased; below 0x80
@@ -38,9 +42,6 @@ struct CheckedSubject {
   std::string name;
   bool name_cut = false;
 };
-
-// Names are kept up to this many bytes.
-constexpr std::size_t max_name_bytes = 100;
 
 // A likely mistake, at the line that holds it (0 for a file with no line),
 // and, where the fix needs words, a note that gives it.
