@@ -124,6 +124,7 @@ const WarningCase warning_cases[] = {
     {"closing_line_taken_by_an_unfinished_list",
      "M 1 2\n.\n",
      {{1, "runs on to the full stop that starts line 2"}}},
+    {"closing_line_taken_by_an_empty_line", "M 1.\n\n.\n", {{2, "empty line"}}},
     {"no_lecture_after_a_marker_slip", "M AB.\n.\n", {{1, "'A' followed by 'B'"}}},
     // What mutants of the checker got away with.
     {"run_on_after_an_empty_line",

@@ -77,7 +77,8 @@ class Checker {
       return;
     }
     settle_key();
-    if (after_key_ && at.line == key_line_ && at.column == 2 && (byte == ' ' || byte == '\t')) ++spaced_lines_;
+    if (after_key_ && at.line == key_line_ && at.column == 2 && (byte == ' ' || byte == '\t'))
+      ++spaced_lines_;
     after_key_ = false;
   }
 
@@ -122,18 +123,21 @@ class Checker {
     in_list_ = false;
     in_text_ = true;
     text_line_ = at.line;
+    // A line meant as the closing line; an empty line before it has been
+    // warned of.
+    if (at.column == 1 && at.line > key_line_) swallowed_closing_line_ = true;
     if (at.line > list_line_) {
       if (subject_ != nullptr) ran_on_[key_] = true;
       const std::string where = std::to_string(at.line);
       if (at.column == 1) {
-        // A line meant as the closing line.
-        swallowed_closing_line_ = true;
-        warn(list_line_, "no full stop on this line: the entry list of " + owner() +
-                             " runs on to the full stop that starts line " + where,
+        warn(list_line_,
+             "no full stop on this line: the entry list of " + owner() +
+                 " runs on to the full stop that starts line " + where,
              "so line " + where + " closes no file; end the list with a full stop");
       } else {
-        warn(list_line_, "no full stop on this line: the entry list of " + owner() +
-                             " runs on to the full stop on line " + where,
+        warn(list_line_,
+             "no full stop on this line: the entry list of " + owner() +
+                 " runs on to the full stop on line " + where,
              "end the list with a full stop: everything before the one on line " + where +
                  " is read as its entries");
       }
@@ -143,8 +147,9 @@ class Checker {
   void free_text(FilePosition at, int byte) {
     if (subject_ == nullptr) return;  // the line is dropped, and said so
     if (text_.add(byte))
-      warn(at.line, "the text after the full stop holds the control character " + text_.control() +
-                        ", which can steer a terminal",
+      warn(at.line,
+           "the text after the full stop holds the control character " + text_.control() +
+               ", which can steer a terminal",
            "remove it; it is shown escaped");
   }
 
@@ -163,7 +168,6 @@ class Checker {
 
   void closing_line(FilePosition at) {
     last_line_ = at.line;
-    closed_ = true;
     closing_line_ = at.line;
   }
 
@@ -171,8 +175,8 @@ class Checker {
   // blanks: timetable never reads it.
   bool after_closing_line(FilePosition at, int byte) {
     if (byte == '\n' || byte == ' ' || byte == '\t' || byte == '\r') return true;
-    warn(at.line, "text after the closing line on line " + std::to_string(closing_line_) +
-                      " is never read");
+    warn(at.line,
+         "text after the closing line on line " + std::to_string(closing_line_) + " is never read");
     return false;
   }
 
@@ -181,8 +185,8 @@ class Checker {
     end_word();
     if (in_text_) end_text();
     if (in_list_)
-      warn(std::min(list_line_, at.line), "no full stop: the entry list of " + owner() +
-                                              " runs to the end of the file",
+      warn(std::min(list_line_, at.line),
+           "no full stop: the entry list of " + owner() + " runs to the end of the file",
            "end the list with a full stop");
     // A closing line that a list took has been warned of.
     if (!swallowed_closing_line_)
@@ -213,15 +217,17 @@ class Checker {
                                      "to 9 other than its own fixed lectures");
       if (read.fixed.is_empty() && read.alternative.is_empty() && !is_slip_key(subject.key) &&
           !entries_warned_[subject.key])
-        warn(subject.lines.first(), subject_text(subject.key) + " gets no lecture: no line gives it a slot",
+        warn(subject.lines.first(),
+             subject_text(subject.key) + " gets no lecture: no line gives it a slot",
              "put its slots before the full stop, as in " + key_text(subject.key) + " 1 A3. Name");
     }
     // A file that mostly writes a blank after the key: lines that start
     // with A and a digit have most likely lost theirs.
     if (spaced_lines_ > unspaced_lines_) {
       for (const auto& [line, slot] : lost_keys_)
-        warn(line, std::string("line starts with 'A") + slot + "': its key is A and " + slot +
-                       " a fixed lecture, so the line has likely lost its key",
+        warn(line,
+             std::string("line starts with 'A") + slot + "': its key is A and " + slot +
+                 " a fixed lecture, so the line has likely lost its key",
              "start it with its key and a blank, as the other lines do");
       report_.more_warnings += lost_key_count_ - static_cast<long>(lost_keys_.size());
     }
@@ -268,17 +274,20 @@ class Checker {
   void warn_about_key(long line, int byte) {
     if (is_letter(byte)) return;
     if (byte == '\n') {
-      warn(line, "empty line: its line end becomes a key, and line " + std::to_string(line + 1) +
-                     " is read as that key's entries",
+      warn(line,
+           "empty line: its line end becomes a key, and line " + std::to_string(line + 1) +
+               " is read as that key's entries",
            "remove the empty line");
     } else if (byte == ' ' || byte == '\t') {
-      warn(line, std::string("line starts with a ") + (byte == ' ' ? "blank" : "tab") +
-                     ": that is its key, and the key meant is read as an entry",
+      warn(line,
+           std::string("line starts with a ") + (byte == ' ' ? "blank" : "tab") +
+               ": that is its key, and the key meant is read as an entry",
            "start the line with its key");
     } else if (byte <= 0x20) {
       warn(line, "the key " + key_text(byte) + " is a control character: no choice can name it");
     } else {
-      warn(line, "the key " + quoted(byte) + " is not a letter: the prompt asks for the letters A to Z");
+      warn(line,
+           "the key " + quoted(byte) + " is not a letter: the prompt asks for the letters A to Z");
     }
   }
 
@@ -289,11 +298,13 @@ class Checker {
 
   void warn_about_high_key() {
     const std::size_t length = utf8_length(key_bytes_);
-    const std::string character = length == key_bytes_.size() && length > 0
-                                      ? "'" + escaped(key_bytes_) + "'"
-                                      : "the byte " + key_text(static_cast<unsigned char>(key_bytes_[0]));
-    warn(key_line_, "line starts with " + character +
-                        ", which is no ASCII character: the line is dropped, since no choice can name it");
+    const std::string character =
+        length == key_bytes_.size() && length > 0
+            ? "'" + escaped(key_bytes_) + "'"
+            : "the byte " + key_text(static_cast<unsigned char>(key_bytes_[0]));
+    warn(key_line_,
+         "line starts with " + character +
+             ", which is no ASCII character: the line is dropped, since no choice can name it");
     key_bytes_.clear();
   }
 
@@ -324,12 +335,17 @@ class Checker {
     } else if (next == '.') {
       message = "'A' right before the full stop adds no alternative";
     } else if (is_blank_code(next)) {
-      message = "'A' followed by a blank adds no alternative, and a digit after the blank is a fixed lecture";
+      message =
+          "'A' followed by a blank adds no alternative, and a digit after the blank is a fixed "
+          "lecture";
       note = "write the A and its slot together, as in A3";
     } else if (next == 'A') {
-      message = "'AA' adds no alternative: the first A takes the second, so a digit after them is a fixed lecture";
+      message =
+          "'AA' adds no alternative: the first A takes the second, so a digit after them is a "
+          "fixed lecture";
     } else {
-      message = "'A' followed by " + quoted(next) + " adds no alternative: only a digit right after an A is a slot";
+      message = "'A' followed by " + quoted(next) +
+                " adds no alternative: only a digit right after an A is a slot";
     }
     warn(line, std::move(message), std::move(note));
   }
@@ -367,14 +383,20 @@ class Checker {
     const auto text = [this] { return "'" + word_.shown() + "'"; };
     switch (slip) {
       case Word::Slip::letters_and_digits:
-        warn(word_line_, text() + " stands before the full stop, so each digit in it is a fixed lecture",
+        warn(word_line_,
+             text() + " stands before the full stop, so each digit in it is a fixed lecture",
              "put names and remarks after the full stop");
         return;
       case Word::Slip::adjacent_digits:
-        warn(word_line_, text() + ": each digit is a fixed lecture of its own, since a slot is one digit, 1 to 9");
+        warn(word_line_,
+             text() +
+                 ": each digit is a fixed lecture of its own, since a slot is one digit, 1 to 9");
         return;
       case Word::Slip::joined_alternative:
-        warn(word_line_, text() + ": only the digit right after an A is an alternative, the others are fixed lectures",
+        warn(word_line_,
+             text() +
+                 ": only the digit right after an A is an alternative, the others are fixed "
+                 "lectures",
              "give each alternative its own A, as in A3 A4");
         return;
       case Word::Slip::none:
@@ -388,7 +410,9 @@ class Checker {
     if (word_.is_fixed_only() && name_line_ == word_line_ && word_line_ == list_line_ &&
         name_warned_line_ != word_line_) {
       name_warned_line_ = word_line_;
-      warn(word_line_, text() + " after " + name_word_ + " is a fixed lecture: the name started before the full stop",
+      warn(word_line_,
+           text() + " after " + name_word_ +
+               " is a fixed lecture: the name started before the full stop",
            "end the entries with a full stop before the name");
     }
     if (word_.is_name()) {
@@ -406,12 +430,15 @@ class Checker {
         subject_->name = text_.text();
         subject_->name_cut = text_.cut();
         naming_ = false;
-      } else if (key_line_ != subject_->lines.first() && !is_slip_key(key_) && !text_.text().empty() &&
+      } else if (key_line_ != subject_->lines.first() && !is_slip_key(key_) &&
+                 !text_.text().empty() &&
                  (text_.text() != subject_->name || text_.cut() != subject_->name_cut)) {
         warn_about_second_line();
       }
       if (text_.starts_as_entries())
-        warn(text_line_, shown(text_.text(), text_.cut()) + " after the full stop is free text: timetable reads no entries in it",
+        warn(text_line_,
+             shown(text_.text(), text_.cut()) +
+                 " after the full stop is free text: timetable reads no entries in it",
              "end the entry list with one full stop, after its last entry");
     }
     text_.clear();
@@ -427,17 +454,19 @@ class Checker {
                        ": give each subject a key of its own";
     const int first_byte = first_key_byte_[key_];
     if (first_byte != key_byte_)
-      note += " ('" + key_text(key_byte_) + "' and '" + key_text(first_byte) + "' are the same key)";
-    warn(key_line_, subject_text(key_) + " was already given on line " + std::to_string(first) +
-                        ": the lectures of both lines add up",
+      note +=
+          " ('" + key_text(key_byte_) + "' and '" + key_text(first_byte) + "' are the same key)";
+    warn(key_line_,
+         subject_text(key_) + " was already given on line " + std::to_string(first) +
+             ": the lectures of both lines add up",
          std::move(note));
   }
 
   CheckReport& report_;
   long order_ = 0;
-  std::array<int, 0x80> index_;  // where each key's subject is in the table, or -1
-  std::array<Subject, 0x80> read_{};      // each key's lectures as read, slot 0 and all
-  std::array<int, 0x80> first_key_byte_{};  // the byte that first gave each key
+  std::array<int, 0x80> index_;              // where each key's subject is in the table, or -1
+  std::array<Subject, 0x80> read_{};         // each key's lectures as read, slot 0 and all
+  std::array<int, 0x80> first_key_byte_{};   // the byte that first gave each key
   std::array<bool, 0x80> entries_warned_{};  // a warning was given on an entry list of each key
   std::array<bool, 0x80> ran_on_{};          // an entry list of each key ran on
   CheckedSubject* subject_ = nullptr;
@@ -449,7 +478,6 @@ class Checker {
   bool in_list_ = false;
   bool in_text_ = false;
   bool naming_ = false;  // the free text is the current subject's name
-  bool closed_ = false;
   long closing_line_ = 0;
   bool swallowed_closing_line_ = false;
   long last_line_ = 0;

@@ -33,7 +33,7 @@ constexpr std::size_t max_name_bytes = 100;
 
 // One subject as timetable places it.
 struct CheckedSubject {
-  int key;  // the code of its key, upper-cased; below 0x80
+  int key;              // the code of its key, upper-cased; below 0x80
   SlotSet fixed;        // slots 1 to 9 of its fixed lectures
   SlotSet alternative;  // slots 1 to 9 of its alternatives, its own fixed slots left out
   LineList lines;       // the lines that name it

@@ -20,7 +20,7 @@ std::size_t utf8_length(std::string_view text) {
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
   std::size_t length = 0;
-  unsigned char low = 0x80;  // the bounds of the second byte, which rule out
+  unsigned char low = 0x80;   // the bounds of the second byte, which rule out
   unsigned char high = 0xBF;  // overlong forms, surrogates and values past U+10FFFF
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -69,7 +69,8 @@ std::string escaped(std::string_view text) {
 std::string key_text(int key) {
   if (key == ' ') return "' '";
   if (key > 0x20 && key < 0x7F) return std::string(1, static_cast<char>(key));
-  if (key == '\n' || key == '\t' || key == '\r') return escaped(std::string(1, static_cast<char>(key)));
+  if (key == '\n' || key == '\t' || key == '\r')
+    return escaped(std::string(1, static_cast<char>(key)));
   std::string out;
   append_hex(out, static_cast<unsigned char>(key));
   return out;

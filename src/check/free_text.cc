@@ -30,7 +30,8 @@ void FreeText::clear() {
 bool FreeText::add(int byte) {
   keep(byte);
   read_start(byte);
-  const bool control = control_.empty() && (is_control_byte(byte) || is_c1_control(last_byte_, byte));
+  const bool control =
+      control_.empty() && (is_control_byte(byte) || is_c1_control(last_byte_, byte));
   if (control) {
     control_ = key_text(byte);
     if (byte >= 0x80 && last_byte_ == 0xC2) control_ = "\\xc2" + control_;

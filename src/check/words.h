@@ -20,9 +20,9 @@ class Word {
   // What is wrong with the word as a whole, if anything.
   enum class Slip {
     none,
-    letters_and_digits,   // Room101: every digit in it is a fixed lecture
-    adjacent_digits,      // 12: two fixed lectures, not slot 12
-    joined_alternative,   // A3-4, A4,8,9, A34: only the first digit is an alternative
+    letters_and_digits,  // Room101: every digit in it is a fixed lecture
+    adjacent_digits,     // 12: two fixed lectures, not slot 12
+    joined_alternative,  // A3-4, A4,8,9, A34: only the first digit is an alternative
   };
 
   // Starts over with no byte, keeping the room its text had.

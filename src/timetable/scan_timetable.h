@@ -67,12 +67,14 @@ namespace scan_detail {
 template <class Visitor, class = void>
 struct wants_blanks : std::false_type {};
 template <class Visitor>
-struct wants_blanks<Visitor, std::void_t<decltype(std::declval<Visitor&>().blank(FilePosition{}, 0))>>
+struct wants_blanks<Visitor,
+                    std::void_t<decltype(std::declval<Visitor&>().blank(FilePosition{}, 0))>>
     : std::true_type {};
 template <class Visitor, class = void>
 struct wants_rest : std::false_type {};
 template <class Visitor>
-struct wants_rest<Visitor, std::void_t<decltype(std::declval<Visitor&>().after_closing_line(FilePosition{}, 0))>>
+struct wants_rest<
+    Visitor, std::void_t<decltype(std::declval<Visitor&>().after_closing_line(FilePosition{}, 0))>>
     : std::true_type {};
 
 // Reads bytes and counts their positions.
