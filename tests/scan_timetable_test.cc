@@ -70,11 +70,15 @@ TEST(ScanTimetable, ReportsTheRestOnlyToAVisitorThatAsks) {
             "4:2 rest x\n");
   EXPECT_EQ(std::ftell(in), static_cast<long>(file.size()) - 2);  // it stopped at the x
 
-  // A visitor without those events reads no byte after the closing line.
+  // A visitor without those events reads no byte after the closing line,
+  // and neither does timetable's reader.
   Input again(file);
   Trace plain;
   scan_timetable(again, plain);
   EXPECT_EQ(std::ftell(again), 13);
+  Input loaded(file);
+  load_timetable(loaded);
+  EXPECT_EQ(std::ftell(loaded), 13);
 }
 
 TEST(ScanTimetable, ReportsEveryByteWithItsLineAndColumn) {
