@@ -1,21 +1,46 @@
 // Feeds arbitrary bytes to the timetable file reader. It must end, touch
 // nothing outside the subject table, and store nothing under a key of 0x80 or
 // above (which the table has no room for past 0xFE). timetable-check's
-// reading of the same bytes must give exactly the table the reader stored.
+// reading of the same bytes must give exactly what timetable places from the
+// table the reader stored: slots 1 to 9, and no alternative that is also a
+// fixed lecture of the same subject. Its report must hold no byte that could
+// steer a terminal, and no long line.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include <string>
+
 #include "check/check_timetable.h"
+#include "check/escape.h"
 #include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
+#include "timetable/writer.h"
 
 namespace {
 
-bool same(const SlotSet& a, const SlotSet& b) {
+// Whether `checked` is `read` less slot 0 and less the members of `less`.
+bool placed(const SlotSet& checked, const SlotSet& read, const SlotSet& less) {
   for (int n = 0; n < SlotSet::capacity; ++n)
-    if (a.contains(n) != b.contains(n)) return false;
+    if (checked.contains(n) != (n != 0 && read.contains(n) && !less.contains(n))) return false;
   return true;
+}
+
+// Checks each line of the report as it is written.
+int check_report_line(void* context, const char* data, std::size_t size) {
+  auto* line = static_cast<std::string*>(context);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] != '\n') {
+      *line += data[i];
+      continue;
+    }
+    if (escaped(*line) != *line || line->size() > 600) {
+      std::fprintf(stderr, "unsafe or long report line: %s\n", escaped(*line).c_str());
+      std::abort();
+    }
+    line->clear();
+  }
+  return 0;
 }
 
 }  // namespace
@@ -29,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckReport report;
   check_timetable(file, report);
   std::fclose(file);
+  std::string line;
+  output.bind(Sink{&check_report_line, &line});
+  write_report(report, "data");
+  output.flush();
+  output.bind(Sink{});
   for (int key = 0x80; key < subject_table_size; ++key)
     if (!subjects[key].fixed.is_empty() || !subjects[key].alternative.is_empty()) std::abort();
 
@@ -38,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checked[subject.key] = Subject{subject.fixed, subject.alternative};
   }
   for (int key = 0; key < 0x80; ++key)
-    if (!same(checked[key].fixed, subjects[key].fixed) ||
-        !same(checked[key].alternative, subjects[key].alternative)) {
+    if (!placed(checked[key].fixed, subjects[key].fixed, SlotSet()) ||
+        !placed(checked[key].alternative, subjects[key].alternative, subjects[key].fixed)) {
       std::fprintf(stderr, "timetable-check's table differs at key %d\n", key);
       std::abort();
     }

@@ -27,7 +27,7 @@ class Trace {
 
   std::string text;
 
- private:
+ protected:
   void note(FilePosition at, const std::string& what) {
     text += std::to_string(at.line) + ":" + std::to_string(at.column) + " " + what + "\n";
   }
@@ -38,6 +38,47 @@ std::string trace(const std::string& file) {
   Trace events;
   scan_timetable(in, events);
   return events.text;
+}
+
+// The Trace, and also the bytes it skips as blanks and what follows the
+// closing line, up to its first x.
+class TraceWithRest : public Trace {
+ public:
+  void blank(FilePosition at, int byte) { note(at, "blank " + std::to_string(byte)); }
+  bool after_closing_line(FilePosition at, int byte) {
+    note(at, "rest " + std::string(1, static_cast<char>(byte)));
+    return byte != 'x';
+  }
+};
+
+TEST(ScanTimetable, ReportsTheRestOnlyToAVisitorThatAsks) {
+  const std::string file = "M\t\xc3\x96.\n. end\r\n\r\nax\ny";
+  Input in(file);
+  TraceWithRest events;
+  scan_timetable(in, events);
+  EXPECT_EQ(events.text,
+            "1:1 key M\n"
+            "1:2 blank 9\n"
+            "1:3 blank 195\n"
+            "1:4 blank 150\n"
+            "1:5 full stop\n"
+            "1:6 line end\n"
+            "2:1 closing line\n"
+            "2:6 line end\n"
+            "3:1 rest \n\n"
+            "4:1 rest a\n"
+            "4:2 rest x\n");
+  EXPECT_EQ(std::ftell(in), static_cast<long>(file.size()) - 2);  // it stopped at the x
+
+  // A visitor without those events reads no byte after the closing line,
+  // and neither does timetable's reader.
+  Input again(file);
+  Trace plain;
+  scan_timetable(again, plain);
+  EXPECT_EQ(std::ftell(again), 13);
+  Input loaded(file);
+  load_timetable(loaded);
+  EXPECT_EQ(std::ftell(loaded), 13);
 }
 
 TEST(ScanTimetable, ReportsEveryByteWithItsLineAndColumn) {

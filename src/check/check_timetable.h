@@ -1,31 +1,66 @@
 // timetable-check's reading of a timetable file: the subjects as timetable
-// will see them, and the likely mistakes that change what it sees.
+// will see them, and the likely mistakes that change what it sees. What it
+// keeps is bounded, however large or endless the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "timetable/timetable.h"
 
-// One subject as the file gives it.
-struct CheckedSubject {
-  int key;  // the code of its key, upper-cased; below 0x80
-  SlotSet fixed;
-  SlotSet alternative;
-  std::vector<long> lines;  // every line that names it, in file order
-  std::string name;         // the free text after the full stop of its first line, trimmed
+// The lines that name one subject: the first runs of lines in a row, up to
+// a cap, and how many lines there are in all.
+struct LineList {
+  struct Range {
+    long first;
+    long last;
+  };
+  static constexpr std::size_t max_ranges = 5;
+
+  std::vector<Range> ranges;  // in file order
+  bool cut = false;           // more lines followed them
+  long count = 0;
+  long last = 0;
+
+  void add(long line);
+  long first() const { return ranges.front().first; }
 };
 
-// A likely mistake, at the line that holds it.
+// Names are kept up to this many bytes.
+constexpr std::size_t max_name_bytes = 100;
+
+// One subject as timetable places it.
+struct CheckedSubject {
+  int key;              // the code of its key, upper-cased; below 0x80
+  SlotSet fixed;        // slots 1 to 9 of its fixed lectures
+  SlotSet alternative;  // slots 1 to 9 of its alternatives, its own fixed slots left out
+  LineList lines;       // the lines that name it
+  // The free text after the full stop that ends its first entry list,
+  // trimmed, its first max_name_bytes bytes; cut tells that more followed.
+  std::string name;
+  bool name_cut = false;
+};
+
+// A likely mistake, at the line that holds it (0 for a file with no line),
+// and, where the fix needs words, a note that gives it.
 struct Warning {
   long line;
   std::string message;
+  std::string note;
+  long order;  // its place among all the warnings found
 };
 
 struct CheckReport {
+  // At most this many warnings are kept: those of the lowest lines.
+  static constexpr std::size_t max_warnings = 100;
+
   std::vector<Warning> warnings;         // in file order
+  long more_warnings = 0;                // found but not kept
   std::vector<CheckedSubject> subjects;  // in the order of their first lines
+
+  bool clean() const { return warnings.empty() && more_warnings == 0; }
 };
 
 // Reads the timetable file `file` as timetable reads it, and then the rest of
@@ -34,10 +69,6 @@ struct CheckReport {
 void check_timetable(std::FILE* file, CheckReport& report);
 
 // Writes the report to `output`: each warning as "FILE:LINE: warning:
-// MESSAGE", FILE being `file_name`, then the table of subjects.
+// MESSAGE" and its note as "FILE:LINE: note: NOTE", FILE being `file_name`
+// escaped, then how many warnings were not kept, then the table of subjects.
 void write_report(const CheckReport& report, const std::string& file_name);
-
-// A key as the report shows it: a printable character as itself, a blank as
-// ' ', a line feed, tab or carriage return as \n, \t or \r, any other byte
-// as \x and two hex digits.
-std::string key_text(int key);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "check/check_timetable.h"
 #include "timetable/command_line.h"
@@ -42,23 +43,30 @@ int main(int argc, char** argv) {
   if (line.action != CommandLineAction::run) return answer_command_line(line, rules);
   const char* file_name = line.file != nullptr ? line.file : timetable_file_name;
 
-  CheckReport report;
-  if (std::strcmp(file_name, "-") == 0) {
-    file_name = standard_input_name;
-    check_timetable(stdin, report);
-    if (std::ferror(stdin) != 0) {
-      report_error(program, "cannot read <stdin>", reason(errno));
-      return finish_output(program, status_io_error);
+  // The report's memory is bounded, but the system may still refuse it.
+  try {
+    CheckReport report;
+    if (std::strcmp(file_name, "-") == 0) {
+      file_name = standard_input_name;
+      check_timetable(stdin, report);
+      if (std::ferror(stdin) != 0) {
+        report_error(program, "cannot read <stdin>", reason(errno));
+        return finish_output(program, status_io_error);
+      }
+    } else {
+      const int file_error =
+          read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
+      if (file_error != 0) {
+        report_unreadable(program, file_name, file_error);
+        return finish_output(program, status_io_error);
+      }
     }
-  } else {
-    const int file_error =
-        read_file(file_name, [&report](std::FILE* file) { check_timetable(file, report); });
-    if (file_error != 0) {
-      report_unreadable(program, file_name, file_error);
-      return finish_output(program, status_io_error);
-    }
-  }
 
-  write_report(report, file_name);
-  return finish_output(program, report.warnings.empty() ? 0 : status_warnings);
+    write_report(report, file_name);
+    return finish_output(program, report.clean() ? 0 : status_warnings);
+  } catch (const std::bad_alloc&) {
+    output.flush();
+    std::fputs("timetable-check: out of memory\n", stderr);
+    return status_io_error;
+  }
 }

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdio>
+#include <type_traits>
+#include <utility>
 
 #include "timetable/keys.h"
 
@@ -45,12 +47,35 @@ enum class EntryKind {
 //   end_of_file(FilePosition)          the file ended before the closing line
 //                                      was read to its line end; the position
 //                                      is that of the last byte
+// and, only where the visitor has them, two more, which others need not
+// write and pay nothing for:
+//   blank(FilePosition, int byte)      a byte of an entry list skipped as a
+//                                      blank, line feeds aside
+//   after_closing_line(FilePosition, int byte)
+//                                      a byte after the closing line's line
+//                                      end; returns whether to read on.
+//                                      Without it nothing after the closing
+//                                      line is read, as timetable reads it.
 // A read error ends the scan as the end of the file does; the caller tells
 // them apart by std::ferror(file).
 template <class Visitor>
 void scan_timetable(std::FILE* file, Visitor& visitor);
 
 namespace scan_detail {
+
+// Whether a visitor has the optional events.
+template <class Visitor, class = void>
+struct wants_blanks : std::false_type {};
+template <class Visitor>
+struct wants_blanks<Visitor,
+                    std::void_t<decltype(std::declval<Visitor&>().blank(FilePosition{}, 0))>>
+    : std::true_type {};
+template <class Visitor, class = void>
+struct wants_rest : std::false_type {};
+template <class Visitor>
+struct wants_rest<
+    Visitor, std::void_t<decltype(std::declval<Visitor&>().after_closing_line(FilePosition{}, 0))>>
+    : std::true_type {};
 
 // Reads bytes and counts their positions.
 class Reader {
@@ -122,7 +147,12 @@ void scan_timetable(std::FILE* file, Visitor& visitor) {
       visitor.closing_line(in.where());
       while ((c = in.next()) != '\n')
         if (c == EOF) return;
-      return visitor.line_end(in.where());
+      visitor.line_end(in.where());
+      if constexpr (scan_detail::wants_rest<Visitor>::value) {
+        while ((c = in.next()) != EOF)
+          if (!visitor.after_closing_line(in.where(), c)) break;
+      }
+      return;
     }
     visitor.key(in.where(), c);
     if (c == '\n') visitor.line_end(in.where());
@@ -131,8 +161,14 @@ void scan_timetable(std::FILE* file, Visitor& visitor) {
     for (;;) {
       c = in.next();
       if (c == EOF) return visitor.end_of_file(in.where());
-      if (c == '\n') visitor.line_end(in.where());
-      if (is_blank_code(c)) continue;
+      if (c == '\n') {
+        visitor.line_end(in.where());
+        continue;
+      }
+      if (is_blank_code(c)) {
+        if constexpr (scan_detail::wants_blanks<Visitor>::value) visitor.blank(in.where(), c);
+        continue;
+      }
       if (c == '.') break;
       const FilePosition at = in.where();
       if (c == 'A') {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# timetable-check, refused memory at every step of its work, must say so
+# and end with status 2, never abort.
+#
+# usage: out_of_memory.sh TIMETABLE_CHECK
+#
+# A small library put in front of the C library makes malloc fail after
+# FAIL_AFTER calls; the program runs with a file that needs memory for its
+# warnings, its table and their text.
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/shim.c" <<'C'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdlib.h>
+static long calls;
+void* malloc(size_t size) {
+  static void* (*real)(size_t);
+  if (real == NULL) real = (void* (*)(size_t))dlsym(RTLD_NEXT, "malloc");
+  const char* limit = getenv("FAIL_AFTER");
+  if (limit != NULL && ++calls > atol(limit)) {
+    errno = ENOMEM;
+    return NULL;
+  }
+  return real(size);
+}
+C
+cc -shared -fPIC -o "$work/shim.so" "$work/shim.c" -ldl || exit 1
+for _ in $(seq 300); do echo "M A 1 Room12. Mathematics"; done > "$work/data"
+echo . >> "$work/data"
+
+failed=0
+for limit in 0 1 2 5 10 20 50 100 200 400; do
+  FAIL_AFTER=$limit LD_PRELOAD=$work/shim.so timeout 10 "$program" "$work/data" > "$work/out" 2> "$work/err"
+  status=$?
+  errors=$(cat "$work/err")
+  # Refused before it could open the file, it says that instead.
+  case $status:$errors in
+    "2:timetable-check: out of memory" | "2:timetable-check: cannot read "*": Cannot allocate memory") ;;
+    1:) ;;  # it needed no more than that
+    *) echo "FAIL_AFTER=$limit: status $status, standard error: $errors"; failed=1 ;;
+  esac
+done
+exit $failed
