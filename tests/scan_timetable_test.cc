@@ -64,4 +64,18 @@ TEST(ScanTimetable, TellsWhereTheFileEnded) {
   EXPECT_EQ(trace(""), "0:0 end of file\n");
 }
 
+// An A at the end of a line takes the line end as its byte: the marker adds
+// nothing, the line end still ends its line, and the entry list runs on.
+TEST(ScanTimetable, MarkerAtTheEndOfALineTakesTheLineEnd) {
+  EXPECT_EQ(trace("M A\n3.\n.\n"),
+            "1:1 key M\n"
+            "1:3 empty_marker A \n\n"
+            "1:4 line end\n"
+            "2:1 fixed 3\n"
+            "2:2 full stop\n"
+            "2:3 line end\n"
+            "3:1 closing line\n"
+            "3:2 line end\n");
+}
+
 }  // namespace
