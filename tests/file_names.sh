@@ -74,6 +74,32 @@ status=$?
 [ "$(cat err)" = "timetable: cannot read data: No such file or directory" ] ||
   { echo "removed folder: standard error '$(cat err)'"; failed=1; }
 
+# The longest folder name shown has 4095 bytes, ended by a NUL in a buffer
+# of 4096; a longer name is left out. The folders are made one at a time,
+# since a path that long is too long to pass in one go.
+long_folder() {  # length: descends from $work into a new folder whose name has that length
+  local length=$1 part
+  cd "$work" || return 1
+  mkdir -p "long$length" && cd "long$length" || return 1
+  while [ $((${#PWD} + 201)) -lt "$length" ]; do
+    part=$(printf '%0200d' 0)
+    mkdir -p "$part" && cd "$part" || return 1
+  done
+  part=$(printf '%0*d' $((length - ${#PWD} - 1)) 0)
+  mkdir -p "$part" && cd "$part"
+}
+for length in 4095 4096; do
+  (long_folder "$length" && [ ${#PWD} = "$length" ] &&
+    exec timeout 10 "$program" < /dev/null > "$work/out" 2> "$work/err")
+  status=$?
+  expected="timetable: cannot read data: No such file or directory"
+  [ "$length" = 4095 ] &&
+    expected="timetable: cannot read $(long_folder 4095 && echo "$PWD")/data: No such file or directory"
+  [ "$status" = 1 ] || { echo "folder of $length bytes: exit status $status, expected 1"; failed=1; }
+  [ "$(cat err)" = "$expected" ] ||
+    { echo "folder of $length bytes: standard error '$(cut -c1-80 err)...'"; failed=1; }
+done
+
 # Outside the root of a chroot the kernel gives the current folder as
 # "(unreachable)/..." and getcwd fails, with that text left in its buffer.
 # Only root may chroot; the program and its libraries are copied in. The

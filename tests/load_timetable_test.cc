@@ -50,6 +50,10 @@ const FileCase file_cases[] = {
      "M 1 2 A3 A4. mathematics\nP 5 A3 A6.\nH 1.\n.\n",
      {{'M', {"12", "34"}}, {'P', {"5", "36"}}, {'H', {"1", ""}}}},
     {"lower_case_keys", "m 1.\nz 2.\n.\n", {{'M', {"1", ""}}, {'Z', {"2", ""}}}},
+    // Only a to z change: the bytes on either side of them stay as they are.
+    {"keys_beside_the_letters_stay_as_they_are",
+     "` 1.\n{ 2.\n@ 3.\n[ 4.\n.\n",
+     {{'`', {"1", ""}}, {'{', {"2", ""}}, {'@', {"3", ""}}, {'[', {"4", ""}}}},
     {"delete_is_a_key", "\x7f 3.\n.\n", {{0x7f, {"3", ""}}}},
     {"nul_is_a_key", std::string("\0 1.\n.\n", 5), {{0, {"1", ""}}}},
     {"byte_order_mark_is_skipped",

@@ -64,6 +64,19 @@ TEST(ScanTimetable, TellsWhereTheFileEnded) {
   EXPECT_EQ(trace(""), "0:0 end of file\n");
 }
 
+// The bytes on either side of the digits are no slots.
+TEST(ScanTimetable, OnlyDigitsAreSlots) {
+  EXPECT_EQ(trace("M /0 9:.\n"),
+            "1:1 key M\n"
+            "1:3 ignored /\n"
+            "1:4 fixed 0\n"
+            "1:6 fixed 9\n"
+            "1:7 ignored :\n"
+            "1:8 full stop\n"
+            "1:9 line end\n"
+            "1:9 end of file\n");
+}
+
 // An A at the end of a line takes the line end as its byte: the marker adds
 // nothing, the line end still ends its line, and the entry list runs on.
 TEST(ScanTimetable, MarkerAtTheEndOfALineTakesTheLineEnd) {
