@@ -113,6 +113,30 @@ TEST(StreamSink, ReportsAStreamThatCannotBeWritten) {
   EXPECT_NE(sink.write(sink.context, "row\n", 4), 0);
 }
 
+// A stream that has failed before counts as failed, although fwrite takes
+// every byte into its buffer, and a failure that leaves no errno is EIO.
+TEST(StreamSink, TrustsTheStreamsErrorFlagOverTheCountWritten) {
+  TemporaryFile file;
+  std::FILE* stream = std::fopen(file.path().c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(std::fgetc(stream), EOF);  // reading a stream open only for writing fails
+  ASSERT_NE(std::ferror(stream), 0);
+  const Sink sink = stream_sink(stream);
+  errno = EDOM;  // left over from something else
+  EXPECT_EQ(sink.write(sink.context, "row\n", 4), EIO);
+  std::fclose(stream);
+}
+
+TEST(Writer, BindingDiscardsPendingOutput) {
+  std::string first;
+  output.bind(string_sink(first));
+  output.text("pending");
+  CapturedOutput second;
+  output.text("new");
+  EXPECT_EQ(second.text(), "new");
+  EXPECT_EQ(first, "");
+}
+
 TEST(StreamSink, WritesEveryByteToAWritableStream) {
   TemporaryFile file;
   std::FILE* stream = std::fopen(file.path().c_str(), "wb");
