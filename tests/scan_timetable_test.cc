@@ -64,6 +64,14 @@ TEST(ScanTimetable, TellsWhereTheFileEnded) {
   EXPECT_EQ(trace(""), "0:0 end of file\n");
 }
 
+// A start that only looks like a byte-order mark is read as it stands: the
+// 0xBB after the 0xEF key is a blank in column 2, so the entry after it
+// stands in column 3.
+TEST(ScanTimetable, AStartLikeAByteOrderMarkKeepsItsColumns) {
+  const std::string events = trace("\xef\xbb" "3.\n.\n");
+  EXPECT_NE(events.find("1:3 fixed 3\n1:4 full stop\n"), std::string::npos) << events;
+}
+
 // The bytes on either side of the digits are no slots.
 TEST(ScanTimetable, OnlyDigitsAreSlots) {
   EXPECT_EQ(trace("M /0 9:.\n"),
