@@ -99,14 +99,15 @@ TEST(EnumerationCrossCheck, MatchesBruteForceOnRandomTimetables) {
 }
 
 // Nine subjects, each offered every slot: one timetable per order of the
-// subjects over the slots, 9! in all. The rows are checked as they stream
-// past, without keeping them.
+// subjects over the slots, 9! in all.
+const char* const nine_over_nine =
+    "A A1A2A3A4A5A6A7A8A9.\nB A1A2A3A4A5A6A7A8A9.\nC A1A2A3A4A5A6A7A8A9.\n"
+    "D A1A2A3A4A5A6A7A8A9.\nE A1A2A3A4A5A6A7A8A9.\nF A1A2A3A4A5A6A7A8A9.\n"
+    "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n";
+
+// The rows are checked as they stream past, without keeping them.
 TEST(EnumerationWorstCase, NineSubjectsOverNineSlotsGiveNineFactorialRows) {
-  const std::int16_t choice_count = load_and_read(
-      "A A1A2A3A4A5A6A7A8A9.\nB A1A2A3A4A5A6A7A8A9.\nC A1A2A3A4A5A6A7A8A9.\n"
-      "D A1A2A3A4A5A6A7A8A9.\nE A1A2A3A4A5A6A7A8A9.\nF A1A2A3A4A5A6A7A8A9.\n"
-      "G A1A2A3A4A5A6A7A8A9.\nH A1A2A3A4A5A6A7A8A9.\nI A1A2A3A4A5A6A7A8A9.\n.\n",
-      "ABCDEFGHI.\n");
+  const std::int16_t choice_count = load_and_read(nine_over_nine, "ABCDEFGHI.\n");
 
   RowWatcher rows;
   long count = 0;
@@ -118,6 +119,19 @@ TEST(EnumerationWorstCase, NineSubjectsOverNineSlotsGiveNineFactorialRows) {
   EXPECT_EQ(rows.first(), expected_row("ABCDEFGHI"));
   EXPECT_EQ(rows.last(), expected_row("IHGFEDCBA"));
   EXPECT_EQ(slot_cells(), std::string(9, ' '));
+}
+
+// The rows leave in buffer-sized writes, not a write or two for each batch:
+// three such answers, 50 MB of rows, fit in fewer than 800 writes of the
+// writer's buffer, and must not take more than a few thousand.
+TEST(EnumerationWorstCase, RowsLeaveInFewLargeWrites) {
+  const std::int16_t choice_count = load_and_read(nine_over_nine, "ABCDEFGHI.\n");
+  RowWatcher rows;
+  long count = 0;
+  for (int answer = 0; answer < 3; ++answer) find_timetables(1, choice_count, count);
+  rows.finish();
+  EXPECT_EQ(rows.rows(), 3 * 362880);
+  EXPECT_LE(rows.writes(), 2000);
 }
 
 }  // namespace

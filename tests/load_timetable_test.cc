@@ -50,6 +50,10 @@ const FileCase file_cases[] = {
      "M 1 2 A3 A4. mathematics\nP 5 A3 A6.\nH 1.\n.\n",
      {{'M', {"12", "34"}}, {'P', {"5", "36"}}, {'H', {"1", ""}}}},
     {"lower_case_keys", "m 1.\nz 2.\n.\n", {{'M', {"1", ""}}, {'Z', {"2", ""}}}},
+    // Only a to z change: the bytes on either side of them stay as they are.
+    {"keys_beside_the_letters_stay_as_they_are",
+     "` 1.\n{ 2.\n@ 3.\n[ 4.\n.\n",
+     {{'`', {"1", ""}}, {'{', {"2", ""}}, {'@', {"3", ""}}, {'[', {"4", ""}}}},
     {"delete_is_a_key", "\x7f 3.\n.\n", {{0x7f, {"3", ""}}}},
     {"nul_is_a_key", std::string("\0 1.\n.\n", 5), {{0, {"1", ""}}}},
     {"byte_order_mark_is_skipped",
@@ -61,6 +65,10 @@ const FileCase file_cases[] = {
     {"start_like_a_byte_order_mark_reads_as_it_stands",
      "\xef\xbb" "3.\n\xef" "4.\nM 5.\n.\n",
      {{'M', {"5", ""}}}},
+    // Only a file that starts with 0xEF can start with a byte-order mark,
+    // and a byte after an 0xEF that is no mark is read again as it stands.
+    {"mark_after_the_first_byte_is_no_mark", "M\xbb\xbf" "1.\n.\n", {{'M', {"1", ""}}}},
+    {"full_stop_after_a_lone_0xef", "\xef.\nM 1.\n.\n", {{'M', {"1", ""}}}},
     {"lower_case_marker_is_ignored", "M a3.\n.\n", {{'M', {"3", ""}}}},
     {"marker_then_blank_adds_a_fixed_slot", "M A 3.\n.\n", {{'M', {"3", ""}}}},
     {"marker_then_line_end", "M A\n3.\n.\n", {{'M', {"3", ""}}}},

@@ -105,4 +105,39 @@ TEST(ScanTimetable, TellsWhereTheFileEnded) {
   EXPECT_EQ(trace(""), "0:0 end of file\n");
 }
 
+// A start that only looks like a byte-order mark is read as it stands: the
+// 0xBB after the 0xEF key is a blank in column 2, so the entry after it
+// stands in column 3.
+TEST(ScanTimetable, AStartLikeAByteOrderMarkKeepsItsColumns) {
+  const std::string events = trace("\xef\xbb" "3.\n.\n");
+  EXPECT_NE(events.find("1:3 fixed 3\n1:4 full stop\n"), std::string::npos) << events;
+}
+
+// The bytes on either side of the digits are no slots.
+TEST(ScanTimetable, OnlyDigitsAreSlots) {
+  EXPECT_EQ(trace("M /0 9:.\n"),
+            "1:1 key M\n"
+            "1:3 ignored /\n"
+            "1:4 fixed 0\n"
+            "1:6 fixed 9\n"
+            "1:7 ignored :\n"
+            "1:8 full stop\n"
+            "1:9 line end\n"
+            "1:9 end of file\n");
+}
+
+// An A at the end of a line takes the line end as its byte: the marker adds
+// nothing, the line end still ends its line, and the entry list runs on.
+TEST(ScanTimetable, MarkerAtTheEndOfALineTakesTheLineEnd) {
+  EXPECT_EQ(trace("M A\n3.\n.\n"),
+            "1:1 key M\n"
+            "1:3 empty_marker A \n\n"
+            "1:4 line end\n"
+            "2:1 fixed 3\n"
+            "2:2 full stop\n"
+            "2:3 line end\n"
+            "3:1 closing line\n"
+            "3:2 line end\n");
+}
+
 }  // namespace

@@ -114,6 +114,7 @@ class RowWatcher {
   void finish() { output.flush(); }
 
   long rows() const { return rows_; }
+  long writes() const { return writes_; }  // calls of the sink
   long malformed() const { return malformed_ + (line_.empty() ? 0 : 1); }
   const std::string& first() const { return first_; }
   const std::string& last() const { return last_; }
@@ -121,6 +122,7 @@ class RowWatcher {
  private:
   static int write(void* context, const char* data, std::size_t size) {
     auto* self = static_cast<RowWatcher*>(context);
+    ++self->writes_;
     for (std::size_t i = 0; i < size; ++i) {
       self->line_ += data[i];
       if (data[i] != '\n') continue;
@@ -137,6 +139,7 @@ class RowWatcher {
 
   std::string line_, first_, last_;
   long rows_ = 0;
+  long writes_ = 0;
   long malformed_ = 0;
 };
 

@@ -42,6 +42,21 @@ check "closed standard output" $? 2 err "timetable: write error: Bad file descri
 "${run[@]}" < small > out 2> err
 check "normal quit" $? 0 err ""
 
+# Failures no device gives on demand, made by a library that fails one
+# system call (TIMETABLE_FAIL_SYSCALL, Linux only): the reason reported is
+# the system's, whatever it is, and a close of standard output that fails
+# after every write went through still fails the program.
+if [ -n "${TIMETABLE_FAIL_SYSCALL:-}" ]; then
+  # The library goes into the program alone, not into timeout.
+  failing=(timeout 10 env LD_PRELOAD="$TIMETABLE_FAIL_SYSCALL" FAIL_FD=1)
+  "${failing[@]}" FAIL_SYSCALL=write FAIL_ERRNO=1 "$program" < small > out 2> err
+  check "write fails with EPERM" $? 2 err "timetable: write error: Operation not permitted"
+  "${failing[@]}" FAIL_SYSCALL=close FAIL_ERRNO=5 "$program" < small > out 2> err
+  check "close fails with EIO" $? 2 err "timetable: write error: Input/output error"
+  "${failing[@]}" FAIL_SYSCALL=close FAIL_ERRNO=5 "$(realpath "$2")" > out 2> err
+  check "check, close fails with EIO" $? 2 err "timetable-check: write error: Input/output error"
+fi
+
 # timetable-check reports the same way, whether or not the file had warnings.
 if [ -z "$windows" ]; then
   "${check_run[@]}" > /dev/full 2> err

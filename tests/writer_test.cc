@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -29,6 +30,54 @@ TEST(Writer, NumbersAreWrittenInDecimal) {
   }
   EXPECT_EQ(out.text(), "0 7 362880 -12 " + std::to_string(LONG_MAX) + " ");
 }
+
+// A sink that keeps the size of every write it gets.
+Sink size_sink(std::vector<std::size_t>& sizes) {
+  return Sink{[](void* context, const char*, std::size_t size) {
+                static_cast<std::vector<std::size_t>*>(context)->push_back(size);
+                return 0;
+              },
+              &sizes};
+}
+
+// The buffer goes out when what comes next does not fit, and not before:
+// each case fills it with `before` bytes, writes one more piece and flushes.
+struct FullBufferCase {
+  const char* name;
+  std::size_t before;
+  void (*write)();                  // the piece written after `before` bytes
+  std::vector<std::size_t> writes;  // the sizes the sink gets
+};
+
+void PrintTo(const FullBufferCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterWhenFull : public ::testing::TestWithParam<FullBufferCase> {};
+
+TEST_P(WriterWhenFull, DrainsOnlyWhatCannotTakeMore) {
+  const FullBufferCase& c = GetParam();
+  std::vector<std::size_t> sizes;
+  output.bind(size_sink(sizes));
+  output.text(std::string(c.before, 'x'));
+  c.write();
+  output.flush();
+  output.bind(Sink{});
+  EXPECT_EQ(sizes, c.writes);
+}
+
+constexpr std::size_t full = Writer::capacity;
+
+const FullBufferCase full_buffer_cases[] = {
+    {"line_end_into_a_full_buffer", full, [] { output.put('\n'); }, {full, 1}},
+    {"line_end_into_the_last_byte", full - 1, [] { output.put('\n'); }, {full}},
+    {"text_into_a_full_buffer", full, [] { output.text("ab"); }, {full, 2}},
+    {"text_that_just_fits", full - 2, [] { output.text("ab"); }, {full}},
+    {"row_into_a_full_buffer", full, [] { output.extend(46)[45] = '\n'; }, {full, 46}},
+    {"row_that_just_fits", full - 46, [] { output.extend(46)[45] = '\n'; }, {full}},
+    {"row_one_byte_too_long", full - 45, [] { output.extend(46)[45] = '\n'; }, {full - 45, 46}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pieces, WriterWhenFull, ::testing::ValuesIn(full_buffer_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A sink whose every write fails as a full disk does, counting the tries.
 int fail_as_full(void* tries, const char*, std::size_t) {
@@ -62,6 +111,30 @@ TEST(StreamSink, ReportsAStreamThatCannotBeWritten) {
   Input read_only("");
   const Sink sink = stream_sink(read_only);
   EXPECT_NE(sink.write(sink.context, "row\n", 4), 0);
+}
+
+// A stream that has failed before counts as failed, although fwrite takes
+// every byte into its buffer, and a failure that leaves no errno is EIO.
+TEST(StreamSink, TrustsTheStreamsErrorFlagOverTheCountWritten) {
+  TemporaryFile file;
+  std::FILE* stream = std::fopen(file.path().c_str(), "wb");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(std::fgetc(stream), EOF);  // reading a stream open only for writing fails
+  ASSERT_NE(std::ferror(stream), 0);
+  const Sink sink = stream_sink(stream);
+  errno = EDOM;  // left over from something else
+  EXPECT_EQ(sink.write(sink.context, "row\n", 4), EIO);
+  std::fclose(stream);
+}
+
+TEST(Writer, BindingDiscardsPendingOutput) {
+  std::string first;
+  output.bind(string_sink(first));
+  output.text("pending");
+  CapturedOutput second;
+  output.text("new");
+  EXPECT_EQ(second.text(), "new");
+  EXPECT_EQ(first, "");
 }
 
 TEST(StreamSink, WritesEveryByteToAWritableStream) {
