@@ -120,10 +120,11 @@ if [ "$(id -u)" = 0 ] && command -v ldd > /dev/null && ! ldd "$program" | grep -
   fi
 fi
 
-# A file that opens but cannot be read tells why, whatever the reason.
-if [ -n "${TIMETABLE_FAIL_SYSCALL:-}" ]; then
+# A file that opens but cannot be read tells why, whatever the reason. The
+# read that fails is the first one once the program runs, which under the
+# sanitizers is their runtime's own: there this case is skipped.
+if [ -n "${TIMETABLE_FAIL_SYSCALL:-}" ] && ! ldd "$program" | grep -q libasan; then
   printf 'M 1 2 A3 A4.\n.\n' > x/data
-  # The first read once the program runs is that of the timetable file.
   expect "read fails with EPERM" x 1 "timetable: cannot read $work/x/data: Operation not permitted" \
     env LD_PRELOAD="$TIMETABLE_FAIL_SYSCALL" FAIL_SYSCALL=read FAIL_ERRNO=1 "$program"
   expect "check, read fails with EPERM" x 2 \

@@ -119,8 +119,13 @@ TEST(StreamSink, TrustsTheStreamsErrorFlagOverTheCountWritten) {
   TemporaryFile file;
   std::FILE* stream = std::fopen(file.path().c_str(), "wb");
   ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(std::fgetc(stream), EOF);  // reading a stream open only for writing fails
-  ASSERT_NE(std::ferror(stream), 0);
+  // Reading a stream open only for writing fails, and the GNU C library
+  // sets the stream's error flag for it; Windows' C runtime does not.
+  EXPECT_EQ(std::fgetc(stream), EOF);
+  if (std::ferror(stream) == 0) {
+    std::fclose(stream);
+    GTEST_SKIP() << "this C library sets no error flag for a failed read";
+  }
   const Sink sink = stream_sink(stream);
   errno = EDOM;  // left over from something else
   EXPECT_EQ(sink.write(sink.context, "row\n", 4), EIO);
