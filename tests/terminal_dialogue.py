@@ -24,6 +24,7 @@ PROMPT = b"\r\nType in your subject choices A..Z followed by a full stop, or . t
 MORE = b"... full stop still missing: "
 DATA = "M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD 8. Drama\n.\n"
 UP, DOWN, RIGHT, LEFT, END = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D", b"\x1b[F"
+DELETE = b"\x1b[3~"
 WAIT = 5  # seconds for any one thing the program must show
 
 # What the terminal shows for the answers to some lines, after the line end
@@ -178,6 +179,46 @@ def case_keys_no_arrow_becomes(terminal):
     terminal.turn(b"mp" + RIGHT + b"\x1b[1;5C\x1bOP\x1b[15~.\r", b"\r\n" + MP, "function keys")
 
 
+def case_keys_of_other_terminals(terminal):
+    """Sequences that other terminals send for the same keys, and for keys
+    that edit nothing."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    # Delete, Ctrl-Delete and Ctrl-D take the key under the cursor, not the
+    # one before it; F3 takes none.
+    for key, name in ((DELETE, "Delete"), (b"\x1b[3;5~", "Ctrl-Delete"), (b"\x04", "Ctrl-D")):
+        terminal.turn(b"mhp" + LEFT + LEFT + key + END + b".\r", b"\r\n" + MP, name + " in mhp")
+    terminal.turn(b"mhp" + LEFT + LEFT + b"\x1b[13~" + END + b".\r", b"\r\n" + MH, "F3 in mhp")
+    # Home and End as the Linux console and rxvt send them.
+    terminal.turn(b"mp\x1b[1~h\x1b[4~.\r", b"\r\n" + HMP, "Home and End, ESC [ 1 ~ and 4 ~")
+    terminal.turn(b"mp\x1b[7~h\x1b[8~.\r", b"\r\n" + HMP, "Home and End, ESC [ 7 ~ and 8 ~")
+    # Alt-x, the Linux console's F1, Shift-F1 and a final byte @ bring no
+    # key, and take none that follows.
+    terminal.turn(b"m\x1bxp.\r", b"\r\n" + MP, "Alt-x")
+    terminal.turn(b"mp\x1b[[A.\r", b"\r\n" + MP, "F1, ESC [ [ A")
+    terminal.turn(b"h\x1b[1;2P.\r", b"\r\n" + H, "Shift-F1, ESC [ 1 ; 2 P")
+    terminal.turn(b"mp\x1b[2@h.\r", b"\r\n" + MPH, "ESC [ 2 @")
+    # Enter ends the line even inside a sequence.
+    terminal.turn(b"mp.\x1b\r", b"\r\n" + MP, "ESC and Enter")
+    terminal.turn(b"mp.\x1b[1\r", b"\r\n" + MP, "ESC [ 1 and Enter")
+    quit(terminal)
+
+
+def case_end_of_input_before_the_full_stop(terminal):
+    """Ctrl-D on the line after mp answers mp, shows the next prompt and
+    ends the program, as it does without the editor."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.type(b"mp\r")
+    terminal.wait_for(b"mp\r\n" + MORE, "the continuation prompt after mp")
+    terminal.shown = b""
+    terminal.type(b"\x04")
+    if terminal.status() != 0:
+        raise Failure("Ctrl-D after mp: exit status not 0")
+    if terminal.shown != MP + PROMPT + b"\r\n":
+        raise Failure(f"Ctrl-D after mp: the terminal shows {terminal.shown!r}")
+    if settings(terminal.slave) != terminal.settings_before:
+        raise Failure("the terminal's settings changed")
+
+
 def case_continuation_prompt(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     terminal.type(b"mp\r")
@@ -289,7 +330,8 @@ def main():
              "standard_output_in_a_file"]
     if editing:
         names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
-                  "typed_ahead", "long_line"]
+                  "typed_ahead", "long_line", "keys_of_other_terminals",
+                  "end_of_input_before_the_full_stop"]
     cases = [(name, program) for name in names] + [("without_editing", plain_program)]
     failed = 0
     for name, case_program in cases:
