@@ -5,7 +5,9 @@ usage: terminal_dialogue.py PROGRAM PROGRAM_WITHOUT_EDITING [--no-line-editor]
 
 PROGRAM is timetable as built, with line editing unless --no-line-editor
 says that the build has none; PROGRAM_WITHOUT_EDITING is the same program
-built without a line editor.
+built without a line editor. TIMETABLE_FAIL_SYSCALL, where set, is the
+library that makes a chosen system call fail (fail_syscall.c), for the case
+of a read of the terminal that fails.
 Each case runs the program in a fresh folder with a `data` file, waits for
 what it must show before typing on, and gives up after a few seconds.
 """
@@ -65,14 +67,14 @@ def settings(fd):
 class Terminal:
     """The program on a fresh pseudo-terminal of 80 columns and 24 lines."""
 
-    def __init__(self, program, work, stdout=None):
+    def __init__(self, program, work, stdout=None, environment=None, stderr=subprocess.DEVNULL):
         self.master, self.slave = os.openpty()
         self.resize(24, 80)
         self.settings_before = settings(self.slave)
-        env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8")
+        env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", **(environment or {}))
         self.process = subprocess.Popen(
             [program], cwd=work, env=env, stdin=self.slave,
-            stdout=self.slave if stdout is None else stdout, stderr=subprocess.DEVNULL,
+            stdout=self.slave if stdout is None else stdout, stderr=stderr,
             start_new_session=True,
             # The terminal becomes the program's own, so that Ctrl-C and a
             # change of size reach it.
@@ -308,6 +310,31 @@ def case_standard_output_in_a_file(program, work):
         raise Failure(f"the terminal shows {shown!r}")
 
 
+def case_read_error(program, work):
+    """A read of the terminal that fails is reported as a read error, not
+    taken for the end of the input, and leaves the terminal as it was."""
+    environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
+                   "FAIL_FD": "0", "FAIL_ERRNO": "5"}  # EIO
+    with tempfile.TemporaryFile() as errors:
+        terminal = Terminal(program, work, environment=environment, stderr=errors)
+        try:
+            status = terminal.status()
+            shown = terminal.shown
+            same_settings = settings(terminal.slave) == terminal.settings_before
+        finally:
+            terminal.close()
+        errors.seek(0)
+        reported = errors.read()
+    if status == 77:
+        return  # the system call cannot be made to fail here
+    if status != 2 or reported != b"timetable: read error: Input/output error\n":
+        raise Failure(f"exit status {status}, standard error {reported!r}")
+    if shown != PROMPT:
+        raise Failure(f"the terminal shows {shown!r}")
+    if not same_settings:
+        raise Failure("the terminal's settings changed")
+
+
 def case_without_editing(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     # Without the editor the terminal itself echoes what is typed.
@@ -332,6 +359,8 @@ def main():
         names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
                   "typed_ahead", "long_line", "keys_of_other_terminals",
                   "end_of_input_before_the_full_stop"]
+        if "TIMETABLE_FAIL_SYSCALL" in os.environ:
+            names.append("read_error")
     cases = [(name, program) for name in names] + [("without_editing", plain_program)]
     failed = 0
     for name, case_program in cases:
@@ -340,7 +369,7 @@ def main():
                 data.write(DATA)
             case = globals()["case_" + name]
             try:
-                if name == "standard_output_in_a_file":
+                if name in ("standard_output_in_a_file", "read_error"):
                     case(case_program, work)
                 else:
                     terminal = Terminal(case_program, work)
