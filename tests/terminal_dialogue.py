@@ -285,6 +285,18 @@ def case_resized_window(terminal):
     quit(terminal, echo=None)
 
 
+def case_redrawn_line(terminal):
+    """Ctrl-L clears the screen and shows the question and the line anew."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.type(b"mp")
+    terminal.wait_for(PROMPT + b"mp", "the echo of mp")
+    terminal.shown = b""
+    terminal.type(b"\x0c")
+    terminal.wait_for(PROMPT[2:] + b"mp", "the line redrawn after Ctrl-L")
+    terminal.turn(b".\r", b"\r\n" + MP, "mp. after Ctrl-L")
+    quit(terminal)
+
+
 def case_standard_output_in_a_file(program, work):
     """Standard output in a file: the file holds what a pipe would give."""
     path = os.path.join(work, "out")
@@ -357,7 +369,7 @@ def main():
              "standard_output_in_a_file"]
     if editing:
         names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
-                  "typed_ahead", "long_line", "keys_of_other_terminals",
+                  "typed_ahead", "long_line", "keys_of_other_terminals", "redrawn_line",
                   "end_of_input_before_the_full_stop"]
         if "TIMETABLE_FAIL_SYSCALL" in os.environ:
             names.append("read_error")
