@@ -57,6 +57,7 @@ const EscapeCase escape_cases[] = {
     {"lowest_final_byte", "\x1b[2@m", "m"},
     {"private_parameter_before_the_final_byte", "\x1b[?25hm", "m"},
     {"delete_inside_a_sequence", "\x1b[1\x7f~m", "m"},
+    {"nul_inside_a_sequence", std::string("\x1b[1\0~m", 6), "m"},
     {"key_with_alt", "\x1bxm", "m"},
     {"escape_twice", "\x1b\x1b[Am", "m"},
     {"escape_cuts_a_sequence_short", "\x1b[12\x1b[Am", "m"},

@@ -198,6 +198,8 @@ def case_keys_of_other_terminals(terminal):
     terminal.turn(b"m\x1bxp.\r", b"\r\n" + MP, "Alt-x")
     terminal.turn(b"mp\x1b[[A.\r", b"\r\n" + MP, "F1, ESC [ [ A")
     terminal.turn(b"h\x1b[1;2P.\r", b"\r\n" + H, "Shift-F1, ESC [ 1 ; 2 P")
+    # A NUL among the bytes before the final byte is one of them: Up.
+    terminal.turn(b"\x1b[\x00A\r", b"\r\n" + H, "ESC [ NUL A, Up: h. again")
     terminal.turn(b"mp\x1b[2@h.\r", b"\r\n" + MPH, "ESC [ 2 @")
     # Enter ends the line even inside a sequence.
     terminal.turn(b"mp.\x1b\r", b"\r\n" + MP, "ESC and Enter")
