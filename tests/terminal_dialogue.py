@@ -190,13 +190,18 @@ def case_keys_of_other_terminals(terminal):
     for key, name in ((DELETE, "Delete"), (b"\x1b[3;5~", "Ctrl-Delete"), (b"\x04", "Ctrl-D")):
         terminal.turn(b"mhp" + LEFT + LEFT + key + END + b".\r", b"\r\n" + MP, name + " in mhp")
     terminal.turn(b"mhp" + LEFT + LEFT + b"\x1b[13~" + END + b".\r", b"\r\n" + MH, "F3 in mhp")
+    terminal.turn(b"mph" + DELETE + b".\r", b"\r\n" + MPH, "Delete at the end of mph")
+    # Ctrl-U takes what is before the cursor, and only that.
+    terminal.turn(b"xmp" + LEFT + LEFT + b"\x15" + END + b".\r", b"\r\n" + MP, "Ctrl-U in xmp")
     # Home and End as the Linux console and rxvt send them.
     terminal.turn(b"mp\x1b[1~h\x1b[4~.\r", b"\r\n" + HMP, "Home and End, ESC [ 1 ~ and 4 ~")
     terminal.turn(b"mp\x1b[7~h\x1b[8~.\r", b"\r\n" + HMP, "Home and End, ESC [ 7 ~ and 8 ~")
-    # Alt-x, the Linux console's F1, Shift-F1 and a final byte @ bring no
-    # key, and take none that follows.
+    # Alt-x, the Linux console's F1 and F4, Shift-F1 with and without Alt,
+    # and a final byte @ bring no key, and take none that follows.
     terminal.turn(b"m\x1bxp.\r", b"\r\n" + MP, "Alt-x")
     terminal.turn(b"mp\x1b[[A.\r", b"\r\n" + MP, "F1, ESC [ [ A")
+    terminal.turn(b"mp\x1b[[D.\r", b"\r\n" + MP, "F4, ESC [ [ D")
+    terminal.turn(b"h\x1b\x1b[1;2P.\r", b"\r\n" + H, "Alt-Shift-F1, ESC ESC [ 1 ; 2 P")
     terminal.turn(b"h\x1b[1;2P.\r", b"\r\n" + H, "Shift-F1, ESC [ 1 ; 2 P")
     # A NUL among the bytes before the final byte is one of them: Up.
     terminal.turn(b"\x1b[\x00A\r", b"\r\n" + H, "ESC [ NUL A, Up: h. again")
