@@ -331,27 +331,33 @@ def case_standard_output_in_a_file(program, work):
 
 def case_read_error(program, work):
     """A read of the terminal that fails is reported as a read error, not
-    taken for the end of the input, and leaves the terminal as it was."""
-    environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
-                   "FAIL_FD": "0", "FAIL_ERRNO": "5"}  # EIO
-    with tempfile.TemporaryFile() as errors:
-        terminal = Terminal(program, work, environment=environment, stderr=errors)
-        try:
-            status = terminal.status()
-            shown = terminal.shown
-            same_settings = settings(terminal.slave) == terminal.settings_before
-        finally:
-            terminal.close()
-        errors.seek(0)
-        reported = errors.read()
-    if status == 77:
-        return  # the system call cannot be made to fail here
-    if status != 2 or reported != b"timetable: read error: Input/output error\n":
-        raise Failure(f"exit status {status}, standard error {reported!r}")
-    if shown != PROMPT:
-        raise Failure(f"the terminal shows {shown!r}")
-    if not same_settings:
-        raise Failure("the terminal's settings changed")
+    taken for the end of the input, and leaves the terminal as it was: at
+    the first key, and inside an escape sequence. The editor reads a byte at
+    a time, so the read that fails is the one after the keys typed."""
+    for keys in (b"", b"mp\x1b", b"mp\x1b[1"):
+        environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
+                       "FAIL_FD": "0", "FAIL_AT": str(len(keys) + 1), "FAIL_ERRNO": "5"}  # EIO
+        with tempfile.TemporaryFile() as errors:
+            terminal = Terminal(program, work, environment=environment, stderr=errors)
+            try:
+                terminal.wait_for(PROMPT, "the first prompt")
+                terminal.type(keys)
+                status = terminal.status()
+                shown = terminal.shown
+                same_settings = settings(terminal.slave) == terminal.settings_before
+            finally:
+                terminal.close()
+            errors.seek(0)
+            reported = errors.read()
+        what = f"a read that fails after {keys!r}"
+        if status == 77:
+            return  # the system call cannot be made to fail here
+        if status != 2 or reported != b"timetable: read error: Input/output error\n":
+            raise Failure(f"{what}: exit status {status}, standard error {reported!r}")
+        if shown != PROMPT + keys[:2]:
+            raise Failure(f"{what}: the terminal shows {shown!r}")
+        if not same_settings:
+            raise Failure(f"{what}: the terminal's settings changed")
 
 
 def case_without_editing(terminal):
