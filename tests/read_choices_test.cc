@@ -46,6 +46,7 @@ const LineCase line_cases[] = {
     {"lower_case_is_upper_cased", "azAZ.\n", "AZAZ", ""},
     {"line_ends_before_the_full_stop", "AB\nD.\nM.\n", "ABD", "M.\n"},
     {"rest_of_line_is_discarded", "AB.CD\nM.\n", "AB", "M.\n"},
+    {"nul_in_the_rest_of_line_is_discarded", std::string("AB.\0CD\nM.\n", 10), "AB", "M.\n"},
     {"repeated_keys", "AA.\n", "AA", ""},
     {"punctuation_and_digits_are_keys", "1?.\n", "1?", ""},
     {"all_printable_codes_are_keys",

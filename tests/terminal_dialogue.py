@@ -5,7 +5,9 @@ usage: terminal_dialogue.py PROGRAM PROGRAM_WITHOUT_EDITING [--no-line-editor]
 
 PROGRAM is timetable as built, with line editing unless --no-line-editor
 says that the build has none; PROGRAM_WITHOUT_EDITING is the same program
-built without a line editor.
+built without a line editor. TIMETABLE_FAIL_SYSCALL, where set, is the
+library that makes a chosen system call fail (fail_syscall.c), for the case
+of a read of the terminal that fails.
 Each case runs the program in a fresh folder with a `data` file, waits for
 what it must show before typing on, and gives up after a few seconds.
 """
@@ -24,6 +26,7 @@ PROMPT = b"\r\nType in your subject choices A..Z followed by a full stop, or . t
 MORE = b"... full stop still missing: "
 DATA = "M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD 8. Drama\n.\n"
 UP, DOWN, RIGHT, LEFT, END = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D", b"\x1b[F"
+DELETE = b"\x1b[3~"
 WAIT = 5  # seconds for any one thing the program must show
 
 # What the terminal shows for the answers to some lines, after the line end
@@ -64,14 +67,14 @@ def settings(fd):
 class Terminal:
     """The program on a fresh pseudo-terminal of 80 columns and 24 lines."""
 
-    def __init__(self, program, work, stdout=None):
+    def __init__(self, program, work, stdout=None, environment=None, stderr=subprocess.DEVNULL):
         self.master, self.slave = os.openpty()
         self.resize(24, 80)
         self.settings_before = settings(self.slave)
-        env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8")
+        env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", **(environment or {}))
         self.process = subprocess.Popen(
             [program], cwd=work, env=env, stdin=self.slave,
-            stdout=self.slave if stdout is None else stdout, stderr=subprocess.DEVNULL,
+            stdout=self.slave if stdout is None else stdout, stderr=stderr,
             start_new_session=True,
             # The terminal becomes the program's own, so that Ctrl-C and a
             # change of size reach it.
@@ -178,6 +181,53 @@ def case_keys_no_arrow_becomes(terminal):
     terminal.turn(b"mp" + RIGHT + b"\x1b[1;5C\x1bOP\x1b[15~.\r", b"\r\n" + MP, "function keys")
 
 
+def case_keys_of_other_terminals(terminal):
+    """Sequences that other terminals send for the same keys, and for keys
+    that edit nothing."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    # Delete, Ctrl-Delete and Ctrl-D take the key under the cursor, not the
+    # one before it; F3 takes none.
+    for key, name in ((DELETE, "Delete"), (b"\x1b[3;5~", "Ctrl-Delete"), (b"\x04", "Ctrl-D")):
+        terminal.turn(b"mhp" + LEFT + LEFT + key + END + b".\r", b"\r\n" + MP, name + " in mhp")
+    terminal.turn(b"mhp" + LEFT + LEFT + b"\x1b[13~" + END + b".\r", b"\r\n" + MH, "F3 in mhp")
+    terminal.turn(b"mph" + DELETE + b".\r", b"\r\n" + MPH, "Delete at the end of mph")
+    # Ctrl-U takes what is before the cursor, and only that.
+    terminal.turn(b"xmp" + LEFT + LEFT + b"\x15" + END + b".\r", b"\r\n" + MP, "Ctrl-U in xmp")
+    # Home and End as the Linux console and rxvt send them.
+    terminal.turn(b"mp\x1b[1~h\x1b[4~.\r", b"\r\n" + HMP, "Home and End, ESC [ 1 ~ and 4 ~")
+    terminal.turn(b"mp\x1b[7~h\x1b[8~.\r", b"\r\n" + HMP, "Home and End, ESC [ 7 ~ and 8 ~")
+    # Alt-x, the Linux console's F1 and F4, Shift-F1 with and without Alt,
+    # and a final byte @ bring no key, and take none that follows.
+    terminal.turn(b"m\x1bxp.\r", b"\r\n" + MP, "Alt-x")
+    terminal.turn(b"mp\x1b[[A.\r", b"\r\n" + MP, "F1, ESC [ [ A")
+    terminal.turn(b"mp\x1b[[D.\r", b"\r\n" + MP, "F4, ESC [ [ D")
+    terminal.turn(b"h\x1b\x1b[1;2P.\r", b"\r\n" + H, "Alt-Shift-F1, ESC ESC [ 1 ; 2 P")
+    terminal.turn(b"h\x1b[1;2P.\r", b"\r\n" + H, "Shift-F1, ESC [ 1 ; 2 P")
+    # A NUL among the bytes before the final byte is one of them: Up.
+    terminal.turn(b"\x1b[\x00A\r", b"\r\n" + H, "ESC [ NUL A, Up: h. again")
+    terminal.turn(b"mp\x1b[2@h.\r", b"\r\n" + MPH, "ESC [ 2 @")
+    # Enter ends the line even inside a sequence.
+    terminal.turn(b"mp.\x1b\r", b"\r\n" + MP, "ESC and Enter")
+    terminal.turn(b"mp.\x1b[1\r", b"\r\n" + MP, "ESC [ 1 and Enter")
+    quit(terminal)
+
+
+def case_end_of_input_before_the_full_stop(terminal):
+    """Ctrl-D on the line after mp answers mp, shows the next prompt and
+    ends the program, as it does without the editor."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.type(b"mp\r")
+    terminal.wait_for(b"mp\r\n" + MORE, "the continuation prompt after mp")
+    terminal.shown = b""
+    terminal.type(b"\x04")
+    if terminal.status() != 0:
+        raise Failure("Ctrl-D after mp: exit status not 0")
+    if terminal.shown != MP + PROMPT + b"\r\n":
+        raise Failure(f"Ctrl-D after mp: the terminal shows {terminal.shown!r}")
+    if settings(terminal.slave) != terminal.settings_before:
+        raise Failure("the terminal's settings changed")
+
+
 def case_continuation_prompt(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     terminal.type(b"mp\r")
@@ -242,6 +292,18 @@ def case_resized_window(terminal):
     quit(terminal, echo=None)
 
 
+def case_redrawn_line(terminal):
+    """Ctrl-L clears the screen and shows the question and the line anew."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.type(b"mp")
+    terminal.wait_for(PROMPT + b"mp", "the echo of mp")
+    terminal.shown = b""
+    terminal.type(b"\x0c")
+    terminal.wait_for(PROMPT[2:] + b"mp", "the line redrawn after Ctrl-L")
+    terminal.turn(b".\r", b"\r\n" + MP, "mp. after Ctrl-L")
+    quit(terminal)
+
+
 def case_standard_output_in_a_file(program, work):
     """Standard output in a file: the file holds what a pipe would give."""
     path = os.path.join(work, "out")
@@ -267,6 +329,37 @@ def case_standard_output_in_a_file(program, work):
         raise Failure(f"the terminal shows {shown!r}")
 
 
+def case_read_error(program, work):
+    """A read of the terminal that fails is reported as a read error, not
+    taken for the end of the input, and leaves the terminal as it was: at
+    the first key, and inside an escape sequence. The editor reads a byte at
+    a time, so the read that fails is the one after the keys typed."""
+    for keys in (b"", b"mp\x1b", b"mp\x1b[1"):
+        environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
+                       "FAIL_FD": "0", "FAIL_AT": str(len(keys) + 1), "FAIL_ERRNO": "5"}  # EIO
+        with tempfile.TemporaryFile() as errors:
+            terminal = Terminal(program, work, environment=environment, stderr=errors)
+            try:
+                terminal.wait_for(PROMPT, "the first prompt")
+                terminal.type(keys)
+                status = terminal.status()
+                shown = terminal.shown
+                same_settings = settings(terminal.slave) == terminal.settings_before
+            finally:
+                terminal.close()
+            errors.seek(0)
+            reported = errors.read()
+        what = f"a read that fails after {keys!r}"
+        if status == 77:
+            return  # the system call cannot be made to fail here
+        if status != 2 or reported != b"timetable: read error: Input/output error\n":
+            raise Failure(f"{what}: exit status {status}, standard error {reported!r}")
+        if shown != PROMPT + keys[:2]:
+            raise Failure(f"{what}: the terminal shows {shown!r}")
+        if not same_settings:
+            raise Failure(f"{what}: the terminal's settings changed")
+
+
 def case_without_editing(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     # Without the editor the terminal itself echoes what is typed.
@@ -289,7 +382,10 @@ def main():
              "standard_output_in_a_file"]
     if editing:
         names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
-                  "typed_ahead", "long_line"]
+                  "typed_ahead", "long_line", "keys_of_other_terminals", "redrawn_line",
+                  "end_of_input_before_the_full_stop"]
+        if "TIMETABLE_FAIL_SYSCALL" in os.environ:
+            names.append("read_error")
     cases = [(name, program) for name in names] + [("without_editing", plain_program)]
     failed = 0
     for name, case_program in cases:
@@ -298,7 +394,7 @@ def main():
                 data.write(DATA)
             case = globals()["case_" + name]
             try:
-                if name == "standard_output_in_a_file":
+                if name in ("standard_output_in_a_file", "read_error"):
                     case(case_program, work)
                 else:
                     terminal = Terminal(case_program, work)

@@ -39,10 +39,17 @@ unsigned char end_or_delete(EditLine* line_editor, int) {
 
 constexpr int escape = 0x1b;
 
+// The errno of a read that failed inside an escape sequence, or 0. The
+// editor takes what the sequence's function returns then for the end of the
+// input, but it is a failure, and edit_line reports it as one.
+int escape_read_error = 0;
+
 // The next character typed, or -1 at the end of the input or a failure.
 int next_character(EditLine* line_editor) {
   char c = 0;
-  return el_getc(line_editor, &c) == 1 ? static_cast<unsigned char>(c) : -1;
+  const int count = el_getc(line_editor, &c);
+  if (count < 0) escape_read_error = errno != 0 ? errno : EIO;
+  return count == 1 ? static_cast<unsigned char>(c) : -1;
 }
 
 // ESC: the keys that send escape sequences. An arrow key, Home, End or
@@ -137,9 +144,10 @@ bool start_line_editor() {
 bool edit_line(const char* prompt, const char*& line, std::size_t& length, int& error) {
   current_prompt = prompt;
   int count = 0;
+  escape_read_error = 0;
   const char* text = el_gets(editor, &count);
   if (text == nullptr || count <= 0) {
-    error = count < 0 ? (errno != 0 ? errno : EIO) : 0;
+    error = count < 0 ? (errno != 0 ? errno : EIO) : escape_read_error;
     return false;
   }
   line = text;
