@@ -128,6 +128,16 @@ TEST(ExplainAnswer, NamesTheFirstTenOfNinetyEightChoicesOverNineSlots) {
   EXPECT_EQ(answer(file + ".\n", line + ".", true), answer(file + ".\n", line + ".", false) + expected);
 }
 
+// The keys after the line (its full stop, or what a longer line left
+// behind) are not part of it.
+TEST(CountTimetables, ReadsOnlyTheKeysOfTheLine) {
+  reset_tables();
+  Input data(week);
+  load_timetable(data);
+  EXPECT_EQ(count_timetables("MH", 1), 2);  // H's fixed lecture clashes with M's
+  EXPECT_EQ(count_timetables("BD", 1), 1);  // D needs B's one free slot
+}
+
 // ---- The count and the group, on generated files and lines.
 
 struct Sets {
