@@ -64,6 +64,8 @@ const ExplainCase explain_cases[] = {
      "  C: 2 possible timetables\n"},
     {"clash_with_its_leaving_out_list", week, "mh.",
      "Leaving out one subject:\n  M: 1 possible timetables\n  H: 2 possible timetables\n"},
+    {"a_clash_names_no_group_though_one_would_be_crowded", week, "fh.",
+     "Leaving out one subject:\n  F: 1 possible timetables\n  H: 0 possible timetables\n"},
     {"key_without_lectures", week, "mpx.", "\nX has no lectures in the timetable file.\n"},
     {"five_keys_without_lectures", week, "x?q1y.",
      "\nX, ?, Q, 1 and Y have no lectures in the timetable file.\n"},
