@@ -112,8 +112,7 @@ const ExplainCase explain_cases[] = {
      "Leaving out one subject:\n  U: 0 possible timetables\n  V: 0 possible timetables\n"
      "  W: 0 possible timetables\n  X: 0 possible timetables\n  Y: 0 possible timetables\n"
      "  Z: 0 possible timetables\n"},
-    {"a_group_holds_a_choice_that_lacks_one_of_its_slots", "A A1 A2.\nB A1 A2.\nC A2.\n.\n",
-     "abc.",
+    {"a_group_holds_a_choice_that_lacks_one_of_its_slots", "A A1 A2.\nB A1 A2.\nC A2.\n.\n", "abc.",
      "\nNo timetable: A, B and C need 3 slots for their alternatives, and only 1 and 2 are free.\n"
      "Leaving out one subject:\n  A: 1 possible timetables\n  B: 1 possible timetables\n"
      "  C: 2 possible timetables\n"},
