@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
-constexpr Option options[] = {{'e', "explain"}, {'q', nullptr}};
-constexpr CommandLineRules with_options = {"prog", "usage: prog", "", options, 2, "no dash"};
+constexpr Option options[] = {{'e', "explain"}, {'q', nullptr}, {'v', "verbose"}};
+constexpr CommandLineRules with_options = {"prog", "usage: prog", "", options, 3, "no dash"};
 constexpr CommandLineRules dash_reads_input = {"prog", "usage: prog", "", nullptr, 0, nullptr};
 
 struct ParseCase {
@@ -55,20 +57,33 @@ const ParseCase parse_cases[] = {
     {"a_file", {"week.txt"}, with_options, A::run, 0, "week.txt", E::none, nullptr},
     {"short_option", {"-e"}, with_options, A::run, 1, nullptr, E::none, nullptr},
     {"long_option", {"--explain"}, with_options, A::run, 1, nullptr, E::none, nullptr},
+    {"second_long_option", {"--verbose"}, with_options, A::run, 4, nullptr, E::none, nullptr},
+    {"long_option_then_a_file", {"--explain", "week"}, with_options, A::run, 1, "week", E::none,
+     nullptr},
+    {"long_option_then_two_files", {"--explain", "a", "b"}, with_options, A::usage_error, 1,
+     nullptr, E::too_many_arguments, nullptr},
     {"options_after_the_file", {"week", "-q"}, with_options, A::run, 2, "week", E::none, nullptr},
     {"a_cluster", {"-qe"}, with_options, A::run, 3, nullptr, E::none, nullptr},
     {"help", {"-h"}, with_options, A::help, 0, nullptr, E::none, nullptr},
     {"long_help", {"--help"}, with_options, A::help, 0, nullptr, E::none, nullptr},
     {"help_in_a_cluster", {"-eh"}, with_options, A::help, 1, nullptr, E::none, nullptr},
     {"version", {"--version"}, with_options, A::version, 0, nullptr, E::none, nullptr},
+    {"version_before_surplus_operands", {"--version", "a", "b"}, with_options, A::version, 0,
+     nullptr, E::none, nullptr},
     {"help_before_an_unknown_option", {"--help", "-x"}, with_options, A::help, 0, nullptr,
      E::none, nullptr},
     {"unknown_before_help", {"-x", "--help"}, with_options, A::usage_error, 0, nullptr,
      E::unknown_letter, "-x"},
     {"help_before_surplus_operands", {"a", "b", "--help"}, with_options, A::help, 0, nullptr,
      E::none, nullptr},
+    {"short_help_before_surplus_operands", {"-h", "a", "b"}, with_options, A::help, 0, nullptr,
+     E::none, nullptr},
+    {"short_help_before_an_unknown_letter", {"-hz"}, with_options, A::help, 0, nullptr, E::none,
+     nullptr},
     {"unknown_letter_in_a_cluster", {"-ez"}, with_options, A::usage_error, 1, nullptr,
      E::unknown_letter, "-z"},
+    {"unknown_long_before_help", {"--x", "--help"}, with_options, A::usage_error, 0, nullptr,
+     E::unknown_option, "--x"},
     {"unknown_long_option", {"--explain=yes"}, with_options, A::usage_error, 0, nullptr,
      E::unknown_option, "--explain=yes"},
     {"a_short_option_has_no_long_form_here", {"--q"}, with_options, A::usage_error, 0, nullptr,
@@ -101,5 +116,11 @@ const ParseCase parse_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ReadCommandLine, ::testing::ValuesIn(parse_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnswerCommandLine, HasNothingToSayWhenTheProgramIsToRun) {
+  CapturedOutput out;
+  EXPECT_EQ(answer_command_line(CommandLine{}, with_options), 0);
+  EXPECT_EQ(out.text(), "");
+}
 
 }  // namespace

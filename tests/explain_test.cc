@@ -64,6 +64,8 @@ const ExplainCase explain_cases[] = {
      "  C: 2 possible timetables\n"},
     {"clash_with_its_leaving_out_list", week, "mh.",
      "Leaving out one subject:\n  M: 1 possible timetables\n  H: 2 possible timetables\n"},
+    {"a_clash_names_no_group_though_one_would_be_crowded", week, "fh.",
+     "Leaving out one subject:\n  F: 1 possible timetables\n  H: 0 possible timetables\n"},
     {"key_without_lectures", week, "mpx.", "\nX has no lectures in the timetable file.\n"},
     {"five_keys_without_lectures", week, "x?q1y.",
      "\nX, ?, Q, 1 and Y have no lectures in the timetable file.\n"},
@@ -104,6 +106,16 @@ const ExplainCase explain_cases[] = {
      "Leaving out one subject:\n  Y: 0 possible timetables\n  W: 2 possible timetables\n"
      "  V: 0 possible timetables\n"},
     {"a_line_of_one_key_has_no_leaving_out_list", week, "mm.", ""},
+    {"groups_that_share_their_lowest_slot_go_by_the_next",
+     "U A3 A5.\nV A3 A5.\nW A3 A5.\nX A3 A4.\nY A3 A4.\nZ A3 A4.\n.\n", "uvwxyz.",
+     "\nNo timetable: X, Y and Z need 3 slots for their alternatives, and only 3 and 4 are free.\n"
+     "Leaving out one subject:\n  U: 0 possible timetables\n  V: 0 possible timetables\n"
+     "  W: 0 possible timetables\n  X: 0 possible timetables\n  Y: 0 possible timetables\n"
+     "  Z: 0 possible timetables\n"},
+    {"a_group_holds_a_choice_that_lacks_one_of_its_slots", "A A1 A2.\nB A1 A2.\nC A2.\n.\n", "abc.",
+     "\nNo timetable: A, B and C need 3 slots for their alternatives, and only 1 and 2 are free.\n"
+     "Leaving out one subject:\n  A: 1 possible timetables\n  B: 1 possible timetables\n"
+     "  C: 2 possible timetables\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ExplainAnswer, ::testing::ValuesIn(explain_cases),
@@ -126,6 +138,28 @@ TEST(ExplainAnswer, NamesTheFirstTenOfNinetyEightChoicesOverNineSlots) {
   for (char key = 'A'; key <= 'I'; ++key)
     expected += "  " + std::string(1, key) + ": 0 possible timetables\n";
   EXPECT_EQ(answer(file + ".\n", line + ".", true), answer(file + ".\n", line + ".", false) + expected);
+}
+
+// The keys after the line (its full stop, or what a longer line left
+// behind) are not part of it.
+TEST(CountAndGroup, ReadOnlyTheKeysOfTheLine) {
+  reset_tables();
+  Input data(week);
+  load_timetable(data);
+  EXPECT_EQ(count_timetables("MH", 1), 2);  // H's fixed lecture clashes with M's
+  EXPECT_EQ(count_timetables("BD", 1), 1);  // D needs B's one free slot
+  CrowdedGroup group;
+  EXPECT_FALSE(find_crowded_group("BF", 1, group));  // F's fixed lectures take B's slot
+  EXPECT_FALSE(find_crowded_group("BD", 1, group));
+}
+
+// As many choices with alternatives as free slots still fit.
+TEST(CountTimetables, FillsEveryFreeSlot) {
+  reset_tables();
+  Input data("K 1 2 3 4 6 7 8 9.\nL A5 A6.\nN 1 2 3 4 6 7 8.\nO A5 A9.\nQ A5 A9.\n.\n");
+  load_timetable(data);
+  EXPECT_EQ(count_timetables("KL", 2), 1);
+  EXPECT_EQ(count_timetables("NOQ", 3), 2);
 }
 
 // ---- The count and the group, on generated files and lines.

@@ -44,4 +44,33 @@ for limit in 0 1 2 5 10 20 50 100 200 400; do
     *) echo "FAIL_AFTER=$limit: status $status, standard error: $errors"; failed=1 ;;
   esac
 done
+
+# Memory refused while the table is built, after the warnings are written:
+# the warnings still come out, each byte of them before the message, as one
+# file holding both shows. Every limit up to the first one that suffices is
+# tried, since where the table starts depends on the C library.
+"$program" "$work/data" > "$work/full" 2> /dev/null
+message="timetable-check: out of memory"
+shown=0
+limit=0
+while [ $limit -lt 3000 ]; do
+  FAIL_AFTER=$limit LD_PRELOAD=$work/shim.so timeout 10 "$program" "$work/data" > "$work/both" 2>&1
+  [ $? -eq 2 ] || break
+  case $(tail -n 1 "$work/both") in
+    "$message")
+      size=$(($(wc -c < "$work/both") - ${#message} - 1))
+      if ! cmp -s -n "$size" "$work/both" "$work/full"; then
+        echo "FAIL_AFTER=$limit: the output before the message is not the start of the report"
+        failed=1
+      fi
+      [ "$size" -gt 0 ] && shown=1 ;;
+    "timetable-check: cannot read "*) ;;
+    *) echo "FAIL_AFTER=$limit: the message is not the last line"; failed=1 ;;
+  esac
+  limit=$((limit + 1))
+done
+if [ $shown -eq 0 ]; then
+  echo "no limit showed the warnings written before memory ran out"
+  failed=1
+fi
 exit $failed
