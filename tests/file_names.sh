@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How the diagnostic of an unreadable timetable file names it: with the
 # folder the program was started in, as a path a person can follow, from
-# every kind of folder.
+# every kind of folder, for `data` and for a FILE named on the command line.
 #
 # usage: file_names.sh PROGRAM CHECK_PROGRAM
 # TIMETABLE_FAIL_SYSCALL, where set, is the library that makes a chosen
@@ -63,6 +63,24 @@ expect "absolute name" x 2 "timetable-check: cannot read /$missing/data: No such
   "$check_program" "/$missing/data"
 
 [ -n "$windows" ] && exit $failed
+
+# A FILE named on the command line, relative or absolute, from the root
+# folder and from a subfolder: the folder goes in front of a relative name,
+# just once, and nothing goes in front of an absolute one. Both programs name
+# it alike; timetable-check ends with status 2 where timetable ends with 1.
+expect_both() {  # folder, FILE, the path the diagnostic must name
+  expect "in $1 with $2" "$1" 1 "timetable: cannot read $3: No such file or directory" \
+    "$program" "$2"
+  expect "check, in $1 with $2" "$1" 2 "timetable-check: cannot read $3: No such file or directory" \
+    "$check_program" "$2"
+}
+mkdir sub
+expect_both / "$missing" "/$missing"
+expect_both / "$missing/week" "/$missing/week"
+expect_both / "/$missing/week" "/$missing/week"
+expect_both "$work/sub" week "$work/sub/week"
+expect_both "$work/sub" ../week "$work/sub/../week"
+expect_both "$work/sub" "$work/week" "$work/week"
 
 # A current folder that has been removed has no name (getcwd fails): the
 # file is named as the program opened it.
