@@ -142,6 +142,36 @@ const WarningCase warning_cases[] = {
     {"lower_case_a_after_digits", "M 123 a.\n.\n", {{1, "'123': each digit"}}},
     {"lower_case_a_after_a_dash", "M -a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
     {"letters_at_the_ends_of_the_range", "M 1 Z2 z3.\n.\n", {{1, "'Z2' stands"}, {1, "'z3'"}}},
+    {"blank_before_a_key_that_looks_like_a_marker", " Art 1.\n.\n", {{1, "starts with a blank"}}},
+    {"blank_before_the_key_quiets_only_the_first_word",
+     " P 1 A 2.\n.\n",
+     {{1, "starts with a blank"}, {1, "'A' followed by a blank"}}},
+    {"key_a_then_the_full_stop", "M 1.\nP 2.\nA. Art\n.\n", {{3, "subject A gets no lecture"}}},
+    {"control_character_in_the_name_of_a_subject_without_lectures",
+     "M. Ma\x1bths\n.\n",
+     {{1, "the control character \\x1b"}, {1, "subject M gets no lecture"}}},
+    {"dropped_line_leaves_the_other_subjects_alone",
+     "C A0.\n\xc3 1.\n.\n",
+     {{1, "slot 0"}, {1, "subject C fits in no timetable"}, {2, "the byte \\xc3"}}},
+    {"dropped_line_that_runs_on",
+     "M 1.\n\x80 2\n3.\n.\n",
+     {{2, "the byte \\x80"}, {2, "the entry list of the dropped line runs on"}}},
+    {"exclamation_mark_key", "! 2.\n.\n", {{1, "the key '!' is not a letter"}}},
+    {"entries_after_the_full_stop_and_a_tab", "M 1.\t2 A3 Maths\n.\n", {{1, "'2 A3 Maths' after the full stop"}}},
+    {"entries_separated_by_tabs_after_the_full_stop",
+     "M 1. 2\tA3\tMaths\n.\n",
+     {{1, "'2\\tA3\\tMaths' after the full stop"}}},
+    {"entries_before_a_carriage_return_after_the_full_stop",
+     "M 1. 2\rA3\n.\n",
+     {{1, "the control character \\r"}, {1, "'2\\rA3' after the full stop"}}},
+    {"lower_case_marker_after_a_name", "H 1 History a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
+    {"digit_after_a_name_in_lower_case", "h 1 history 2.\n.\n", {{1, "'2' after 'history'"}}},
+    {"digit_after_a_name_whose_only_lower_case_letter_is_a", "B 1 Ba 2.\n.\n", {{1, "'2' after 'Ba'"}}},
+    {"alternative_then_a_marker_that_took_a_letter", "M 1 A3AB4.\n.\n", {{1, "'A' followed by 'B'"}}},
+    {"alternative_then_a_marker_that_took_a_dash", "M 1 A3A-4.\n.\n", {{1, "'A' followed by '-'"}}},
+    {"word_of_forty_bytes",
+     "M 1 Room"s + std::string(36, '1') + ".\n.\n",
+     {{1, "'Room" + std::string(36, '1') + "' stands"}}},
     // Clean files: none of the above.
     {"example_week",
      "M 1 2 A3 A4. Mathematics: lectures Monday 1 and 2\nP 5 A3 A6. Physics\nH 1. History\n.\n",
@@ -153,6 +183,7 @@ const WarningCase warning_cases[] = {
     {"closing_line_without_line_end_and_blank_lines_after", "M 1.\n.\n\n \t\n", {}},
     {"commas_between_slots", "M 1, 2, A3, A4.\n.\n", {}},
     {"crlf_and_an_empty_line_after_the_closing_line", "M 1.\r\n.\r\n\r\n", {}},
+    {"lone_carriage_return_after_the_closing_line", "M 1.\n.\n \r", {}},
     {"alternative_in_slot_nine", "M A9.\n.\n", {}},
     {"keys_at_the_ends_of_the_alphabet", "A 1.\nZ 2.\na 3.\nz 4.\n.\n", {}},
     {"names_with_digits_punctuation_and_utf8",
@@ -164,6 +195,7 @@ const WarningCase warning_cases[] = {
     {"no_blanks_anywhere", "A5A1A2.Art\nB8A3A5.Biology\n.\n", {}},
     {"a_key_line_with_blanks_in_a_file_without", "A1A2.Art\nB8A3A5.Biology\nM 4.\n.\n", {}},
     {"tabs_in_a_name", "M 1.\tMaths\tRoom 3\n.\n", {}},
+    {"slot_and_alternative_after_a_name", "G 1 Geography 2A3.\n.\n", {}},
 
 };
 
@@ -302,8 +334,15 @@ TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
       {"\xc2\x9b" "31m \x9b \xc2\xa0", "\\xc2\\x9b" "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
       {"\xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80",
        "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
+      // The edges of each length of UTF-8 character, valid and not.
+      {"\xc2\x9f \xc2\xa0 \xc3\xbf \xdf\xbf", "\\xc2\\x9f \xc2\xa0 \xc3\xbf \xdf\xbf"},
+      {"\xe0\xa0\x80 \xe0\x9f\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf",
+       "\xe0\xa0\x80 \\xe0\\x9f\\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf"},
+      {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \xf5\x80\x80\x80 \x80\x80\x80\x80",
+       "\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \\xf5\\x80\\x80\\x80 \\x80\\x80\\x80\\x80"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(escaped(text), shown);
+  EXPECT_EQ(utf8_length(""), 0u);
 }
 
 TEST(CheckReport, EscapesTheFileNameAndTheNames) {
@@ -413,6 +452,53 @@ TEST(CheckReport, CutsNamesBetweenCharacters) {
   write_report(report, "data");
   const std::string text = out.text();
   EXPECT_NE(text.find(" " + std::string(99, 'x') + "...\n"), std::string::npos) << text;
+}
+
+// A name is the free text without the blanks, tabs and carriage returns at
+// either end, and never longer than max_name_bytes, however many blanks
+// stand inside it where it is cut.
+TEST(CheckReport, KeepsNamesTrimmedAndCut) {
+  const std::string x99(99, 'x');
+  const struct {
+    std::string text;
+    std::string name;
+    bool cut;
+  } cases[] = {
+      {" \tMaths \t", "Maths", false},
+      {"\t\rMaths\r\t", "Maths", false},
+      {"Maths  Physics", "Maths  Physics", false},
+      {x99 + std::string(200, ' '), x99, false},
+  };
+  for (const auto& c : cases) {
+    const CheckReport report = check("M 1." + c.text + "\n.\n");
+    ASSERT_EQ(report.subjects.size(), 1u);
+    EXPECT_EQ(report.subjects[0].name, c.name) << c.text;
+    EXPECT_EQ(report.subjects[0].name_cut, c.cut) << c.text;
+  }
+  // Blanks where the cap falls, and the next line's name is whole again.
+  const CheckReport spaced = check("M 1. " + x99 + std::string(200, ' ') + "y\nP 2. Physics\n.\n");
+  ASSERT_EQ(spaced.subjects.size(), 2u);
+  EXPECT_LE(spaced.subjects[0].name.size(), max_name_bytes);
+  EXPECT_EQ(spaced.subjects[0].name.substr(0, 99), x99);
+  EXPECT_TRUE(spaced.subjects[0].name_cut);
+  EXPECT_EQ(spaced.subjects[1].name, "Physics");
+  EXPECT_FALSE(spaced.subjects[1].name_cut);
+}
+
+// A prefix ends on whole characters: a character cut off is left out, a
+// whole one at the end is kept.
+TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xc3\x96", "a\xc3\x96"},
+      {"a\xc3\x96\xc3\x96", "a\xc3\x96"},
+      {"a\xef\xbf\xbf", "a\xef\xbf\xbf"},
+      {"ab\xe2\x80", "ab"},
+      {"a\xf0\x9f\x93\x9a", "a"},
+      {"a\xc0", "a"},                     // a two-byte lead, though never a valid one
+      {std::string(5, '\x80'), std::string(4, '\x80')},  // no lead byte at all
+  };
+  for (const auto& [text, prefix] : cases)
+    EXPECT_EQ(utf8_prefix(text, text.size() < 4 ? text.size() : 4), prefix) << text;
 }
 
 // The checker's table must be what timetable places, whatever the file: the
