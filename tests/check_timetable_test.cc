@@ -424,6 +424,28 @@ TEST(CheckReport, SaysOneMoreWarningInTheSingular) {
   EXPECT_NE(out.text().find("\ndata: note: 1 more warning not shown\n"), std::string::npos);
 }
 
+// Where the hundredth warning's line has more, those found first are kept.
+TEST(CheckReport, KeepsTheWarningsOfALineInTheOrderFound) {
+  std::string file;
+  for (int i = 0; i < 99; ++i) file += "M A 1.\n";
+  const CheckReport report = check(file + "M AB A 1.\n.\n");
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 1);
+  EXPECT_EQ(report.warnings.back().line, 100);
+  EXPECT_NE(report.warnings.back().message.find("'A' followed by 'B'"), std::string::npos)
+      << report.warnings.back().message;
+}
+
+// Lines that lost their key past the hundredth are counted, not dropped.
+TEST(CheckReport, CountsLinesThatLostTheirKeyPastTheCap) {
+  std::string file = "M 1.\n";
+  for (int i = 0; i < 150; ++i) file += "A1 A2.\n";
+  const CheckReport report = check(file + ".\n");
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 50);
+  EXPECT_NE(report.warnings.front().message.find("line starts with 'A1'"), std::string::npos);
+}
+
 // Rows stay short: a long list of lines is cut with its count, a long name
 // and a long word are cut with "...".
 TEST(CheckReport, KeepsEveryRowAndWarningShort) {
