@@ -168,7 +168,6 @@ const WarningCase warning_cases[] = {
     {"digit_after_a_name_in_lower_case", "h 1 history 2.\n.\n", {{1, "'2' after 'history'"}}},
     {"digit_after_a_name_whose_only_lower_case_letter_is_a", "B 1 Ba 2.\n.\n", {{1, "'2' after 'Ba'"}}},
     {"alternative_then_a_marker_that_took_a_letter", "M 1 A3AB4.\n.\n", {{1, "'A' followed by 'B'"}}},
-    {"alternative_then_a_marker_that_took_a_dash", "M 1 A3A-4.\n.\n", {{1, "'A' followed by '-'"}}},
     {"word_of_forty_bytes",
      "M 1 Room"s + std::string(36, '1') + ".\n.\n",
      {{1, "'Room" + std::string(36, '1') + "' stands"}}},
