@@ -516,10 +516,13 @@ TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
       {"ab\xe2\x80", "ab"},
       {"a\xf0\x9f\x93\x9a", "a"},
       {"a\xc0", "a"},                     // a two-byte lead, though never a valid one
-      {std::string(5, '\x80'), std::string(4, '\x80')},  // no lead byte at all
+      {std::string(40, '\x80'), std::string(4, '\x80')},  // no lead byte at all
   };
   for (const auto& [text, prefix] : cases)
     EXPECT_EQ(utf8_prefix(text, text.size() < 4 ? text.size() : 4), prefix) << text;
+  // Shorter than a character can be, with no byte before it to look at.
+  const std::string continuations(40, '\x80');
+  EXPECT_EQ(utf8_prefix(continuations, 2), continuations.substr(0, 2));
 }
 
 // The checker's table must be what timetable places, whatever the file: the
