@@ -156,6 +156,13 @@ const WarningCase warning_cases[] = {
     {"dropped_line_that_runs_on",
      "M 1.\n\x80 2\n3.\n.\n",
      {{2, "the byte \\x80"}, {2, "the entry list of the dropped line runs on"}}},
+    {"keys_at_the_ends_of_the_table",
+     "\0 A0.\n\x7f 1.\n.\n"s,
+     {{1, "\\x00 is a control character"}, {1, "slot 0"}, {1, "subject \\x00 fits in no timetable"},
+      {2, "'\\x7f' is not a letter"}}},
+    {"lost_key_beside_a_digit_key_without_a_blank",
+     "M 1.\nA1 A2.\n1A3.\n.\n",
+     {{2, "line starts with 'A1'"}, {3, "'1' is not a letter"}}},
     {"exclamation_mark_key", "! 2.\n.\n", {{1, "the key '!' is not a letter"}}},
     {"entries_after_the_full_stop_and_a_tab", "M 1.\t2 A3 Maths\n.\n", {{1, "'2 A3 Maths' after the full stop"}}},
     {"entries_separated_by_tabs_after_the_full_stop",
@@ -335,6 +342,7 @@ TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
        "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
       // The edges of each length of UTF-8 character, valid and not.
       {"\xc2\x9f \xc2\xa0 \xc3\xbf \xdf\xbf", "\\xc2\\x9f \xc2\xa0 \xc3\xbf \xdf\xbf"},
+      {"\xc3\xc0 \xef\x80\x80 \xf0\x8f\xbf\xbf", "\\xc3\\xc0 \xef\x80\x80 \\xf0\\x8f\\xbf\\xbf"},
       {"\xe0\xa0\x80 \xe0\x9f\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf",
        "\xe0\xa0\x80 \\xe0\\x9f\\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf"},
       {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \xf5\x80\x80\x80 \x80\x80\x80\x80",
@@ -367,6 +375,13 @@ TEST(CheckReport, SaysWhenAListTookTheClosingLine) {
             "\n"
             "key  fixed  alternative  lines  name\n"
             "M    1 2    -            1\n");
+}
+
+TEST(CheckReport, ASubjectWhoseListRunsToTheEndHasNoName) {
+  const CheckReport report = check("M 1. Maths\nP 2\n");
+  ASSERT_EQ(report.subjects.size(), 2u);
+  EXPECT_EQ(report.subjects[1].name, "");
+  EXPECT_FALSE(report.subjects[1].name_cut);
 }
 
 TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
@@ -514,6 +529,8 @@ TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
       {"a\xc3\x96\xc3\x96", "a\xc3\x96"},
       {"a\xef\xbf\xbf", "a\xef\xbf\xbf"},
       {"ab\xe2\x80", "ab"},
+      {"ab\xe0\xa0", "ab"},
+      {"ab\xdf\xbf", "ab\xdf\xbf"},
       {"a\xf0\x9f\x93\x9a", "a"},
       {"a\xc0", "a"},                     // a two-byte lead, though never a valid one
       {std::string(40, '\x80'), std::string(4, '\x80')},  // no lead byte at all
