@@ -165,6 +165,16 @@ const WarningCase warning_cases[] = {
     {"lost_key_beside_a_digit_key_without_a_blank",
      "M 1.\nA1 A2.\n1A3.\n.\n",
      {{2, "line starts with 'A1'"}, {3, "'1' is not a letter"}}},
+    {"list_that_runs_on_to_a_line_starting_with_utf8",
+     "M 1\n\xc3\xa9 2.\n.\n",
+     {{1, "runs on to the full stop on line 2"}}},
+    {"key_then_the_full_stop_counts_as_written_without_a_blank",
+     "M 1.\nP.\nA1 A2.\n.\n",
+     {{2, "subject P gets no lecture"}}},
+    {"entries_with_commas_after_the_full_stop",
+     "M 1. 2, A3. Maths\n.\n",
+     {{1, "'2, A3. Maths' after the full stop"}}},
+    {"alternative_alone_after_the_full_stop", "M 1. A3\n.\n", {{1, "'A3' after the full stop"}}},
     {"exclamation_mark_key", "! 2.\n.\n", {{1, "the key '!' is not a letter"}}},
     {"entries_after_the_full_stop_and_a_tab", "M 1.\t2 A3 Maths\n.\n", {{1, "'2 A3 Maths' after the full stop"}}},
     {"entries_separated_by_tabs_after_the_full_stop",
@@ -204,6 +214,7 @@ const WarningCase warning_cases[] = {
     {"no_blanks_anywhere", "A5A1A2.Art\nB8A3A5.Biology\n.\n", {}},
     {"a_key_line_with_blanks_in_a_file_without", "A1A2.Art\nB8A3A5.Biology\nM 4.\n.\n", {}},
     {"tabs_in_a_name", "M 1.\tMaths\tRoom 3\n.\n", {}},
+    {"name_that_starts_like_an_alternative", "M 1. A3b Tutorial\n.\n", {}},
     {"slot_and_alternative_after_a_name", "G 1 Geography 2A3.\n.\n", {}},
 
 };
@@ -385,6 +396,24 @@ TEST(CheckReport, ASubjectWhoseListRunsToTheEndHasNoName) {
   ASSERT_EQ(report.subjects.size(), 2u);
   EXPECT_EQ(report.subjects[1].name, "");
   EXPECT_FALSE(report.subjects[1].name_cut);
+}
+
+TEST(CheckReport, ANameAtTheEndOfAFileWithoutLineEndIsKept) {
+  const CheckReport report = check("M 1. Maths");
+  ASSERT_EQ(report.subjects.size(), 1u);
+  EXPECT_EQ(report.subjects[0].name, "Maths");
+}
+
+// A report read into before holds only what the last file gives.
+TEST(CheckReport, StartsOverOnAReportReadBefore) {
+  CheckReport report;
+  Input first("M 1 A 2.\nP 3.\n");
+  check_timetable(first, report);
+  Input second("H 1.\n.\n");
+  check_timetable(second, report);
+  EXPECT_TRUE(report.clean());
+  ASSERT_EQ(report.subjects.size(), 1u);
+  EXPECT_EQ(report.subjects[0].key, 'H');
 }
 
 TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
