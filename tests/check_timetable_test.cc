@@ -110,6 +110,8 @@ const WarningCase warning_cases[] = {
     {"escape_in_a_name", "M 1. Ma\x1b]52;c;eA==\x07ths\n.\n", {{1, "the control character \\x1b"}}},
     {"carriage_return_in_a_name", "M 1. Maths\rPhysics\n.\n", {{1, "the control character \\r"}}},
     {"c1_control_in_a_name", "M 1. Maths\xc2\x9b" "31m\n.\n", {{1, "the control character \\xc2\\x9b"}}},
+    {"first_c1_control_in_a_name", "M 1. Maths\xc2\x80\n.\n", {{1, "the control character \\xc2\\x80,"}}},
+    {"delete_after_a_lead_byte_in_a_name", "M 1. Maths\xc2\x7f\n.\n", {{1, "the control character \\x7f,"}}},
     {"raw_c1_control_in_a_name", "M 1. Maths\x9b" "31m\n.\n", {{1, "the control character \\x9b"}}},
     {"another_subject_on_the_same_key",
      "P 5 A3. Physics\nH 1.\nP 6. Psychology\n.\n",
@@ -142,6 +144,53 @@ const WarningCase warning_cases[] = {
     {"lower_case_a_after_digits", "M 123 a.\n.\n", {{1, "'123': each digit"}}},
     {"lower_case_a_after_a_dash", "M -a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
     {"letters_at_the_ends_of_the_range", "M 1 Z2 z3.\n.\n", {{1, "'Z2' stands"}, {1, "'z3'"}}},
+    {"blank_before_a_key_that_looks_like_a_marker", " Art 1.\n.\n", {{1, "starts with a blank"}}},
+    {"blank_before_the_key_quiets_only_the_first_word",
+     " P 1 A 2.\n.\n",
+     {{1, "starts with a blank"}, {1, "'A' followed by a blank"}}},
+    {"key_a_then_the_full_stop", "M 1.\nP 2.\nA. Art\n.\n", {{3, "subject A gets no lecture"}}},
+    {"control_character_in_the_name_of_a_subject_without_lectures",
+     "M. Ma\x1bths\n.\n",
+     {{1, "the control character \\x1b"}, {1, "subject M gets no lecture"}}},
+    {"dropped_line_leaves_the_other_subjects_alone",
+     "C A0.\n\xc3 1.\n.\n",
+     {{1, "slot 0"}, {1, "subject C fits in no timetable"}, {2, "the byte \\xc3"}}},
+    {"dropped_line_that_runs_on",
+     "M 1.\n\x80 2\n3.\n.\n",
+     {{2, "the byte \\x80"}, {2, "the entry list of the dropped line runs on"}}},
+    {"keys_at_the_ends_of_the_table",
+     "\0 A0.\n\x7f 1.\n.\n"s,
+     {{1, "\\x00 is a control character"}, {1, "slot 0"}, {1, "subject \\x00 fits in no timetable"},
+      {2, "'\\x7f' is not a letter"}}},
+    {"lost_key_beside_a_digit_key_without_a_blank",
+     "M 1.\nA1 A2.\n1A3.\n.\n",
+     {{2, "line starts with 'A1'"}, {3, "'1' is not a letter"}}},
+    {"list_that_runs_on_to_a_line_starting_with_utf8",
+     "M 1\n\xc3\xa9 2.\n.\n",
+     {{1, "runs on to the full stop on line 2"}}},
+    {"key_then_the_full_stop_counts_as_written_without_a_blank",
+     "M 1.\nP.\nA1 A2.\n.\n",
+     {{2, "subject P gets no lecture"}}},
+    {"entries_with_commas_after_the_full_stop",
+     "M 1. 2, A3. Maths\n.\n",
+     {{1, "'2, A3. Maths' after the full stop"}}},
+    {"alternative_alone_after_the_full_stop", "M 1. A3\n.\n", {{1, "'A3' after the full stop"}}},
+    {"exclamation_mark_key", "! 2.\n.\n", {{1, "the key '!' is not a letter"}}},
+    {"entries_after_the_full_stop_and_a_tab", "M 1.\t2 A3 Maths\n.\n", {{1, "'2 A3 Maths' after the full stop"}}},
+    {"entries_separated_by_tabs_after_the_full_stop",
+     "M 1. 2\tA3\tMaths\n.\n",
+     {{1, "'2\\tA3\\tMaths' after the full stop"}}},
+    {"entries_before_a_carriage_return_after_the_full_stop",
+     "M 1. 2\rA3\n.\n",
+     {{1, "the control character \\r"}, {1, "'2\\rA3' after the full stop"}}},
+    {"lower_case_marker_after_a_name", "H 1 History a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
+    {"digit_after_a_name_in_lower_case", "h 1 history 2.\n.\n", {{1, "'2' after 'history'"}}},
+    {"digit_after_a_name_whose_only_lower_case_letter_is_a", "B 1 Ba 2.\n.\n", {{1, "'2' after 'Ba'"}}},
+    {"alternative_then_a_marker_that_took_a_letter", "M 1 A3AB4.\n.\n", {{1, "'A' followed by 'B'"}}},
+    {"marker_that_took_a_dash_before_a_digit", "M 1 A-4.\n.\n", {{1, "'A' followed by '-'"}}},
+    {"word_of_forty_bytes",
+     "M 1 Room"s + std::string(36, '1') + ".\n.\n",
+     {{1, "'Room" + std::string(36, '1') + "' stands"}}},
     // Clean files: none of the above.
     {"example_week",
      "M 1 2 A3 A4. Mathematics: lectures Monday 1 and 2\nP 5 A3 A6. Physics\nH 1. History\n.\n",
@@ -153,6 +202,7 @@ const WarningCase warning_cases[] = {
     {"closing_line_without_line_end_and_blank_lines_after", "M 1.\n.\n\n \t\n", {}},
     {"commas_between_slots", "M 1, 2, A3, A4.\n.\n", {}},
     {"crlf_and_an_empty_line_after_the_closing_line", "M 1.\r\n.\r\n\r\n", {}},
+    {"lone_carriage_return_after_the_closing_line", "M 1.\n.\n \r", {}},
     {"alternative_in_slot_nine", "M A9.\n.\n", {}},
     {"keys_at_the_ends_of_the_alphabet", "A 1.\nZ 2.\na 3.\nz 4.\n.\n", {}},
     {"names_with_digits_punctuation_and_utf8",
@@ -164,6 +214,8 @@ const WarningCase warning_cases[] = {
     {"no_blanks_anywhere", "A5A1A2.Art\nB8A3A5.Biology\n.\n", {}},
     {"a_key_line_with_blanks_in_a_file_without", "A1A2.Art\nB8A3A5.Biology\nM 4.\n.\n", {}},
     {"tabs_in_a_name", "M 1.\tMaths\tRoom 3\n.\n", {}},
+    {"name_that_starts_like_an_alternative", "M 1. A3b Tutorial\n.\n", {}},
+    {"slot_and_alternative_after_a_name", "G 1 Geography 2A3.\n.\n", {}},
 
 };
 
@@ -302,8 +354,16 @@ TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
       {"\xc2\x9b" "31m \x9b \xc2\xa0", "\\xc2\\x9b" "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
       {"\xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80",
        "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
+      // The edges of each length of UTF-8 character, valid and not.
+      {"\xc2\x9f \xc2\xa0 \xc3\xbf \xdf\xbf", "\\xc2\\x9f \xc2\xa0 \xc3\xbf \xdf\xbf"},
+      {"\xc3\xc0 \xef\x80\x80 \xf0\x8f\xbf\xbf", "\\xc3\\xc0 \xef\x80\x80 \\xf0\\x8f\\xbf\\xbf"},
+      {"\xe0\xa0\x80 \xe0\x9f\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf",
+       "\xe0\xa0\x80 \\xe0\\x9f\\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf"},
+      {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \xf5\x80\x80\x80 \x80\x80\x80\x80",
+       "\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \\xf5\\x80\\x80\\x80 \\x80\\x80\\x80\\x80"},
   };
   for (const auto& [text, shown] : cases) EXPECT_EQ(escaped(text), shown);
+  EXPECT_EQ(utf8_length(""), 0u);
 }
 
 TEST(CheckReport, EscapesTheFileNameAndTheNames) {
@@ -329,6 +389,31 @@ TEST(CheckReport, SaysWhenAListTookTheClosingLine) {
             "\n"
             "key  fixed  alternative  lines  name\n"
             "M    1 2    -            1\n");
+}
+
+TEST(CheckReport, ASubjectWhoseListRunsToTheEndHasNoName) {
+  const CheckReport report = check("M 1. Maths\nP 2\n");
+  ASSERT_EQ(report.subjects.size(), 2u);
+  EXPECT_EQ(report.subjects[1].name, "");
+  EXPECT_FALSE(report.subjects[1].name_cut);
+}
+
+TEST(CheckReport, ANameAtTheEndOfAFileWithoutLineEndIsKept) {
+  const CheckReport report = check("M 1. Maths");
+  ASSERT_EQ(report.subjects.size(), 1u);
+  EXPECT_EQ(report.subjects[0].name, "Maths");
+}
+
+// A report read into before holds only what the last file gives.
+TEST(CheckReport, StartsOverOnAReportReadBefore) {
+  CheckReport report;
+  Input first("M 1 A 2.\nP 3.\n");
+  check_timetable(first, report);
+  Input second("H 1.\n.\n");
+  check_timetable(second, report);
+  EXPECT_TRUE(report.clean());
+  ASSERT_EQ(report.subjects.size(), 1u);
+  EXPECT_EQ(report.subjects[0].key, 'H');
 }
 
 TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
@@ -385,6 +470,28 @@ TEST(CheckReport, SaysOneMoreWarningInTheSingular) {
   EXPECT_NE(out.text().find("\ndata: note: 1 more warning not shown\n"), std::string::npos);
 }
 
+// Where the hundredth warning's line has more, those found first are kept.
+TEST(CheckReport, KeepsTheWarningsOfALineInTheOrderFound) {
+  std::string file;
+  for (int i = 0; i < 99; ++i) file += "M A 1.\n";
+  const CheckReport report = check(file + "M AB A 1.\n.\n");
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 1);
+  EXPECT_EQ(report.warnings.back().line, 100);
+  EXPECT_NE(report.warnings.back().message.find("'A' followed by 'B'"), std::string::npos)
+      << report.warnings.back().message;
+}
+
+// Lines that lost their key past the hundredth are counted, not dropped.
+TEST(CheckReport, CountsLinesThatLostTheirKeyPastTheCap) {
+  std::string file = "M 1.\n";
+  for (int i = 0; i < 150; ++i) file += "A1 A2.\n";
+  const CheckReport report = check(file + ".\n");
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 50);
+  EXPECT_NE(report.warnings.front().message.find("line starts with 'A1'"), std::string::npos);
+}
+
 // Rows stay short: a long list of lines is cut with its count, a long name
 // and a long word are cut with "...".
 TEST(CheckReport, KeepsEveryRowAndWarningShort) {
@@ -413,6 +520,58 @@ TEST(CheckReport, CutsNamesBetweenCharacters) {
   write_report(report, "data");
   const std::string text = out.text();
   EXPECT_NE(text.find(" " + std::string(99, 'x') + "...\n"), std::string::npos) << text;
+}
+
+// A name is the free text without the blanks, tabs and carriage returns at
+// either end, and never longer than max_name_bytes, however many blanks
+// stand inside it where it is cut.
+TEST(CheckReport, KeepsNamesTrimmedAndCut) {
+  const std::string x99(99, 'x');
+  const struct {
+    std::string text;
+    std::string name;
+    bool cut;
+  } cases[] = {
+      {" \tMaths \t", "Maths", false},
+      {"\t\rMaths\r\t", "Maths", false},
+      {"Maths  Physics", "Maths  Physics", false},
+      {x99 + std::string(200, ' '), x99, false},
+  };
+  for (const auto& c : cases) {
+    const CheckReport report = check("M 1." + c.text + "\n.\n");
+    ASSERT_EQ(report.subjects.size(), 1u);
+    EXPECT_EQ(report.subjects[0].name, c.name) << c.text;
+    EXPECT_EQ(report.subjects[0].name_cut, c.cut) << c.text;
+  }
+  // Blanks where the cap falls, and the next line's name is whole again.
+  const CheckReport spaced = check("M 1. " + x99 + std::string(200, ' ') + "y\nP 2. Physics\n.\n");
+  ASSERT_EQ(spaced.subjects.size(), 2u);
+  EXPECT_LE(spaced.subjects[0].name.size(), max_name_bytes);
+  EXPECT_EQ(spaced.subjects[0].name.substr(0, 99), x99);
+  EXPECT_TRUE(spaced.subjects[0].name_cut);
+  EXPECT_EQ(spaced.subjects[1].name, "Physics");
+  EXPECT_FALSE(spaced.subjects[1].name_cut);
+}
+
+// A prefix ends on whole characters: a character cut off is left out, a
+// whole one at the end is kept.
+TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xc3\x96", "a\xc3\x96"},
+      {"a\xc3\x96\xc3\x96", "a\xc3\x96"},
+      {"a\xef\xbf\xbf", "a\xef\xbf\xbf"},
+      {"ab\xe2\x80", "ab"},
+      {"ab\xe0\xa0", "ab"},
+      {"ab\xdf\xbf", "ab\xdf\xbf"},
+      {"a\xf0\x9f\x93\x9a", "a"},
+      {"a\xc0", "a"},                     // a two-byte lead, though never a valid one
+      {std::string(40, '\x80'), std::string(4, '\x80')},  // no lead byte at all
+  };
+  for (const auto& [text, prefix] : cases)
+    EXPECT_EQ(utf8_prefix(text, text.size() < 4 ? text.size() : 4), prefix) << text;
+  // Shorter than a character can be, with no byte before it to look at.
+  const std::string continuations(40, '\x80');
+  EXPECT_EQ(utf8_prefix(continuations, 2), continuations.substr(0, 2));
 }
 
 // The checker's table must be what timetable places, whatever the file: the

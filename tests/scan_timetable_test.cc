@@ -81,6 +81,23 @@ TEST(ScanTimetable, ReportsTheRestOnlyToAVisitorThatAsks) {
   EXPECT_EQ(std::ftell(loaded), 13);
 }
 
+// A line feed in an entry list is a line end, never also a blank.
+TEST(ScanTimetable, ReportsALineFeedInAListOnlyAsALineEnd) {
+  Input in("M 1\n2.\n.\n");
+  TraceWithRest events;
+  scan_timetable(in, events);
+  EXPECT_EQ(events.text,
+            "1:1 key M\n"
+            "1:2 blank 32\n"
+            "1:3 fixed 1\n"
+            "1:4 line end\n"
+            "2:1 fixed 2\n"
+            "2:2 full stop\n"
+            "2:3 line end\n"
+            "3:1 closing line\n"
+            "3:2 line end\n");
+}
+
 TEST(ScanTimetable, ReportsEveryByteWithItsLineAndColumn) {
   // A byte-order mark and carriage returns take no column.
   EXPECT_EQ(trace("\xef\xbb\xbfM 1 A3 a AB\r\n2. x\r\n. end\r\nP 1.\n"),
