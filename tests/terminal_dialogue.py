@@ -64,6 +64,15 @@ def settings(fd):
                           check=True).stdout
 
 
+def own_terminal():
+    """In the program's process, before it starts: the terminal becomes its
+    own, so that Ctrl-C and a change of size reach it, and Ctrl-C does what it
+    does at a person's terminal, even where the tests were started in the
+    background by a shell that ignores it."""
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
 class Terminal:
     """The program on a fresh pseudo-terminal of 80 columns and 24 lines."""
 
@@ -76,9 +85,7 @@ class Terminal:
             [program], cwd=work, env=env, stdin=self.slave,
             stdout=self.slave if stdout is None else stdout, stderr=stderr,
             start_new_session=True,
-            # The terminal becomes the program's own, so that Ctrl-C and a
-            # change of size reach it.
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+            preexec_fn=own_terminal)
         self.shown = b""
 
     def resize(self, rows, columns):
