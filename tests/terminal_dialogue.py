@@ -76,8 +76,12 @@ def own_terminal():
 class Terminal:
     """The program on a fresh pseudo-terminal of 80 columns and 24 lines."""
 
-    def __init__(self, program, work, stdout=None, environment=None, stderr=subprocess.DEVNULL):
+    def __init__(self, program, work, stdout=None, environment=None, stderr=subprocess.DEVNULL,
+                 editor=False):
         self.master, self.slave = os.openpty()
+        # Whether the program reads through the line editor, which turns the
+        # terminal's own echo off while it reads a line.
+        self.editor = editor
         self.resize(24, 80)
         self.settings_before = settings(self.slave)
         env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", **(environment or {}))
@@ -113,7 +117,14 @@ class Terminal:
                               f"{self.shown[-300:]!r}")
 
     def type(self, keys):
-        """Types `keys`, reading what the program echoes as it goes."""
+        """Types `keys`, reading what the program echoes as it goes. At the
+        editor, the keys wait until it reads: typed while the terminal still
+        echoes them itself, they would show twice, which no person can type
+        fast enough to see, but a loaded machine can."""
+        deadline = time.monotonic() + WAIT
+        while (self.editor and termios.tcgetattr(self.slave)[3] & termios.ECHO
+               and time.monotonic() < deadline and self.process.poll() is None):
+            self.read_some(0.01)
         for start in range(0, len(keys), 512):
             os.write(self.master, keys[start:start + 512])
             while self.read_some(0.01):
@@ -345,7 +356,7 @@ def case_read_error(program, work):
         environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
                        "FAIL_FD": "0", "FAIL_AT": str(len(keys) + 1), "FAIL_ERRNO": "5"}  # EIO
         with tempfile.TemporaryFile() as errors:
-            terminal = Terminal(program, work, environment=environment, stderr=errors)
+            terminal = Terminal(program, work, environment=environment, stderr=errors, editor=True)
             try:
                 terminal.wait_for(PROMPT, "the first prompt")
                 terminal.type(keys)
@@ -404,7 +415,8 @@ def main():
                 if name in ("standard_output_in_a_file", "read_error"):
                     case(case_program, work)
                 else:
-                    terminal = Terminal(case_program, work)
+                    terminal = Terminal(case_program, work,
+                                        editor=editing and case_program == program)
                     try:
                         case(terminal)
                     finally:
