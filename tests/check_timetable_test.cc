@@ -482,6 +482,18 @@ TEST(CheckReport, KeepsTheWarningsOfALineInTheOrderFound) {
       << report.warnings.back().message;
 }
 
+// A warning that only the whole file shows, for its first line, comes when
+// a hundred later ones are kept: the latest of them gives way, no other.
+TEST(CheckReport, AWarningFoundLastTakesThePlaceOfTheLatestKept) {
+  std::string file = "M. Maths\n";  // no lecture: said once the file has been read
+  for (int i = 0; i < 149; ++i) file += "P 1 a3.\n";
+  const CheckReport report = check(file + ".\n");
+  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(report.more_warnings, 50);
+  for (std::size_t i = 0; i < report.warnings.size(); ++i)
+    EXPECT_EQ(report.warnings[i].line, static_cast<long>(i) + 1);
+}
+
 // Lines that lost their key past the hundredth are counted, not dropped.
 TEST(CheckReport, CountsLinesThatLostTheirKeyPastTheCap) {
   std::string file = "M 1.\n";
