@@ -57,7 +57,8 @@ void expect(std::string_view& rest, std::string_view prefix, const char* what) {
 // "%3d %c" for each slot. Returns the nine occupants.
 std::string_view take_row(std::string_view& rest) {
   static char cells[slot_count];
-  check(rest.size() >= row_size && rest[row_size - 1] == '\n', "a row is 45 characters and a line end");
+  check(rest.size() >= row_size && rest[row_size - 1] == '\n',
+        "a row is 45 characters and a line end");
   for (int j = 1; j <= slot_count; ++j) {
     const char* slot = rest.data() + (j - 1) * 5;
     check(slot[0] == ' ' && slot[1] == ' ' && slot[2] == '0' + j && slot[3] == ' ', "slot number");
@@ -105,7 +106,9 @@ long count_slowly(const std::string& keys) {
       if (i == levels.size()) return 1;
       long n = 0;
       for (int j = 1; j <= slot_count; ++j) {
-        if (cells[j] != blank || !subjects[static_cast<unsigned char>(levels[i])].alternative.contains(j)) continue;
+        if (cells[j] != blank ||
+            !subjects[static_cast<unsigned char>(levels[i])].alternative.contains(j))
+          continue;
         cells[j] = levels[i];
         n += ways(i + 1);
         cells[j] = blank;
@@ -156,8 +159,9 @@ void check_explanation(std::string_view rest, int choice_count, bool fits, long 
         const Subject& subject = subjects[static_cast<unsigned char>(key)];
         check(!subject.alternative.is_empty(), "a member has alternatives");
         for (int j = 1; j <= slot_count; ++j)
-          check(!subject.alternative.contains(j) || slots[j] != blank || (group.slots >> j & 1u) != 0,
-                "a member's free alternatives lie in the group's slots");
+          check(
+              !subject.alternative.contains(j) || slots[j] != blank || (group.slots >> j & 1u) != 0,
+              "a member's free alternatives lie in the group's slots");
       }
     }
   }
@@ -171,8 +175,7 @@ void check_explanation(std::string_view rest, int choice_count, bool fits, long 
       const std::string count = std::to_string(slow);
       const std::string_view text = take_line();
       check(text.substr(0, 5) == std::string("  ") + key + ": ", "a leaving-out line");
-      if (slow >= 0)
-        check(text.substr(5) == count + " possible timetables", "a leaving-out count");
+      if (slow >= 0) check(text.substr(5) == count + " possible timetables", "a leaving-out count");
     }
   }
   check(rest.empty(), "nothing else");
@@ -183,7 +186,8 @@ enum class Answer { over, refused, clash, timetables };
 
 // Checks the plain answer of one turn to the current line. Returns how it
 // was answered and, for timetables, their number in `rows`.
-Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd line_end, long& rows) {
+Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd line_end,
+                    long& rows) {
   expect(rest, prompt, "every turn starts with the prompt");
   if (choice_count == 0) {
     check(rest == (line_end == LineEnd::end_of_input ? "\n" : ""),
@@ -207,7 +211,8 @@ Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd li
   expect(rest, "Fixed and alternative lectures as follows:\n", "timetables heading");
   int with_alternatives = 0;
   for (int i = 1; i <= choice_count; ++i)
-    if (!subjects[static_cast<unsigned char>(choices[i])].alternative.is_empty()) ++with_alternatives;
+    if (!subjects[static_cast<unsigned char>(choices[i])].alternative.is_empty())
+      ++with_alternatives;
   rows = 0;
   while (rest.size() >= row_size && rest.substr(0, 2) == "  ") {
     const std::string_view cells = take_row(rest);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
 #include <string>
 
 #include "check/check_timetable.h"

@@ -2,7 +2,6 @@
 // clean files that give none, the report's form, and a table that agrees
 // with what timetable stores for every file.
 #include "check/check_timetable.h"
-#include "check/escape.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "check/escape.h"
 #include "test_support.h"
 
 namespace {
@@ -55,7 +55,9 @@ const WarningCase warning_cases[] = {
      "M 1 2 A3 A4 Mathematics\nP 5 A3 A6. Physics\n.\n",
      {{1, "runs on to the full stop on line 2"}}},
     {"lower_case_marker", "M 1 2 a3 a4.\n.\n", {{1, "'a3' is the fixed lecture 3"}, {1, "'a4'"}}},
-    {"high_byte_key", "M 1.\n\xc3\x9c 5.\n.\n", {{2, "line starts with '\xc3\x9c', which is no ASCII"}}},
+    {"high_byte_key",
+     "M 1.\n\xc3\x9c 5.\n.\n",
+     {{2, "line starts with '\xc3\x9c', which is no ASCII"}}},
     // Every other warning, once.
     {"blank_before_the_key", "M 1.\n P 2.\n.\n", {{2, "starts with a blank"}}},
     {"tab_before_the_key", "\tP 2.\n.\n", {{1, "starts with a tab"}}},
@@ -92,11 +94,21 @@ const WarningCase warning_cases[] = {
     {"no_subject", ".\n", {{1, "no subject"}}},
     {"empty_file", "", {{0, "no closing line"}, {0, "no subject"}}},
     // Slips that change what timetable reads, each with the one warning it needs.
-    {"second_full_stop", "E 6.. A2 A4 A9. English\n.\n", {{1, "'. A2 A4 A9. English' after the full stop is free text"}}},
-    {"entries_after_the_full_stop", "M 1. 2. A3. A4. Maths\n.\n", {{1, "'2. A3. A4. Maths' after the full stop"}}},
-    {"alternative_after_the_full_stop", "M 1 2. A3 A4 Maths\n.\n", {{1, "'A3 A4 Maths' after the full stop"}}},
-    {"subject_without_lectures", "P 1.\nM. Mathematics\nM. Mathematics\n.\n", {{2, "subject M gets no lecture"}}},
-    {"alternative_joined_by_a_dash", "M 1 A3-4.\n.\n", {{1, "'A3-4': only the digit right after an A"}}},
+    {"second_full_stop",
+     "E 6.. A2 A4 A9. English\n.\n",
+     {{1, "'. A2 A4 A9. English' after the full stop is free text"}}},
+    {"entries_after_the_full_stop",
+     "M 1. 2. A3. A4. Maths\n.\n",
+     {{1, "'2. A3. A4. Maths' after the full stop"}}},
+    {"alternative_after_the_full_stop",
+     "M 1 2. A3 A4 Maths\n.\n",
+     {{1, "'A3 A4 Maths' after the full stop"}}},
+    {"subject_without_lectures",
+     "P 1.\nM. Mathematics\nM. Mathematics\n.\n",
+     {{2, "subject M gets no lecture"}}},
+    {"alternative_joined_by_a_dash",
+     "M 1 A3-4.\n.\n",
+     {{1, "'A3-4': only the digit right after an A"}}},
     {"alternative_joined_by_a_slash", "M 1 A3/6.\n.\n", {{1, "'A3/6'"}}},
     {"alternatives_joined_by_commas", "M 1 A4,8,9.\n.\n", {{1, "'A4,8,9'"}}},
     {"alternative_joined_to_a_digit", "M 1 A34.\n.\n", {{1, "'A34'"}}},
@@ -109,16 +121,28 @@ const WarningCase warning_cases[] = {
      {{3, "line starts with 'A1': its key is A and 1 a fixed lecture"}}},
     {"escape_in_a_name", "M 1. Ma\x1b]52;c;eA==\x07ths\n.\n", {{1, "the control character \\x1b"}}},
     {"carriage_return_in_a_name", "M 1. Maths\rPhysics\n.\n", {{1, "the control character \\r"}}},
-    {"c1_control_in_a_name", "M 1. Maths\xc2\x9b" "31m\n.\n", {{1, "the control character \\xc2\\x9b"}}},
-    {"first_c1_control_in_a_name", "M 1. Maths\xc2\x80\n.\n", {{1, "the control character \\xc2\\x80,"}}},
-    {"delete_after_a_lead_byte_in_a_name", "M 1. Maths\xc2\x7f\n.\n", {{1, "the control character \\x7f,"}}},
-    {"raw_c1_control_in_a_name", "M 1. Maths\x9b" "31m\n.\n", {{1, "the control character \\x9b"}}},
+    {"c1_control_in_a_name",
+     "M 1. Maths\xc2\x9b"
+     "31m\n.\n",
+     {{1, "the control character \\xc2\\x9b"}}},
+    {"first_c1_control_in_a_name",
+     "M 1. Maths\xc2\x80\n.\n",
+     {{1, "the control character \\xc2\\x80,"}}},
+    {"delete_after_a_lead_byte_in_a_name",
+     "M 1. Maths\xc2\x7f\n.\n",
+     {{1, "the control character \\x7f,"}}},
+    {"raw_c1_control_in_a_name",
+     "M 1. Maths\x9b"
+     "31m\n.\n",
+     {{1, "the control character \\x9b"}}},
     {"another_subject_on_the_same_key",
      "P 5 A3. Physics\nH 1.\nP 6. Psychology\n.\n",
      {{3, "subject P was already given on line 1"}}},
     {"invalid_utf8_key", "M 1.\n\xc3 5.\n.\n", {{2, "line starts with the byte \\xc3"}}},
     // One slip, one warning.
-    {"slot_zero_inside_a_word", "M 1 Room101.\n.\n", {{1, "'Room101' stands before the full stop"}}},
+    {"slot_zero_inside_a_word",
+     "M 1 Room101.\n.\n",
+     {{1, "'Room101' stands before the full stop"}}},
     {"tab_before_a_key_that_looks_like_a_marker", "\tArt 1.\n.\n", {{1, "starts with a tab"}}},
     {"clash_on_a_line_an_unfinished_list_took",
      "M 1 2\nP 3 A1.\n.\n",
@@ -160,7 +184,9 @@ const WarningCase warning_cases[] = {
      {{2, "the byte \\x80"}, {2, "the entry list of the dropped line runs on"}}},
     {"keys_at_the_ends_of_the_table",
      "\0 A0.\n\x7f 1.\n.\n"s,
-     {{1, "\\x00 is a control character"}, {1, "slot 0"}, {1, "subject \\x00 fits in no timetable"},
+     {{1, "\\x00 is a control character"},
+      {1, "slot 0"},
+      {1, "subject \\x00 fits in no timetable"},
       {2, "'\\x7f' is not a letter"}}},
     {"lost_key_beside_a_digit_key_without_a_blank",
      "M 1.\nA1 A2.\n1A3.\n.\n",
@@ -176,17 +202,25 @@ const WarningCase warning_cases[] = {
      {{1, "'2, A3. Maths' after the full stop"}}},
     {"alternative_alone_after_the_full_stop", "M 1. A3\n.\n", {{1, "'A3' after the full stop"}}},
     {"exclamation_mark_key", "! 2.\n.\n", {{1, "the key '!' is not a letter"}}},
-    {"entries_after_the_full_stop_and_a_tab", "M 1.\t2 A3 Maths\n.\n", {{1, "'2 A3 Maths' after the full stop"}}},
+    {"entries_after_the_full_stop_and_a_tab",
+     "M 1.\t2 A3 Maths\n.\n",
+     {{1, "'2 A3 Maths' after the full stop"}}},
     {"entries_separated_by_tabs_after_the_full_stop",
      "M 1. 2\tA3\tMaths\n.\n",
      {{1, "'2\\tA3\\tMaths' after the full stop"}}},
     {"entries_before_a_carriage_return_after_the_full_stop",
      "M 1. 2\rA3\n.\n",
      {{1, "the control character \\r"}, {1, "'2\\rA3' after the full stop"}}},
-    {"lower_case_marker_after_a_name", "H 1 History a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
+    {"lower_case_marker_after_a_name",
+     "H 1 History a3.\n.\n",
+     {{1, "'a3' is the fixed lecture 3"}}},
     {"digit_after_a_name_in_lower_case", "h 1 history 2.\n.\n", {{1, "'2' after 'history'"}}},
-    {"digit_after_a_name_whose_only_lower_case_letter_is_a", "B 1 Ba 2.\n.\n", {{1, "'2' after 'Ba'"}}},
-    {"alternative_then_a_marker_that_took_a_letter", "M 1 A3AB4.\n.\n", {{1, "'A' followed by 'B'"}}},
+    {"digit_after_a_name_whose_only_lower_case_letter_is_a",
+     "B 1 Ba 2.\n.\n",
+     {{1, "'2' after 'Ba'"}}},
+    {"alternative_then_a_marker_that_took_a_letter",
+     "M 1 A3AB4.\n.\n",
+     {{1, "'A' followed by 'B'"}}},
     {"marker_that_took_a_dash_before_a_digit", "M 1 A-4.\n.\n", {{1, "'A' followed by '-'"}}},
     {"word_of_forty_bytes",
      "M 1 Room"s + std::string(36, '1') + ".\n.\n",
@@ -206,10 +240,13 @@ const WarningCase warning_cases[] = {
     {"alternative_in_slot_nine", "M A9.\n.\n", {}},
     {"keys_at_the_ends_of_the_alphabet", "A 1.\nZ 2.\na 3.\nz 4.\n.\n", {}},
     {"names_with_digits_punctuation_and_utf8",
-     "P 5 A3 A6. Physics (lab in slot 3 or 6)\nF 2. Fran\xc3\xa7" "ais (B2)\n"
+     "P 5 A3 A6. Physics (lab in slot 3 or 6)\nF 2. Fran\xc3\xa7"
+     "ais (B2)\n"
      "O 4. \xc3\x96konomie, Raum 12 \xe2\x80\x93 2. Stock\nC 7. Chemistry: 3 hours, room 3.14\n.\n",
      {}},
-    {"repeated_key_without_a_name", "M 1 2 A3. Mathematics\nP 5.\nm A4.\nM 6. Mathematics\n.\n", {}},
+    {"repeated_key_without_a_name",
+     "M 1 2 A3. Mathematics\nP 5.\nm A4.\nM 6. Mathematics\n.\n",
+     {}},
     {"names_on_several_lines_of_one_key", "M 1 2. Mathematics\nM A3 A4. Mathematics\n.\n", {}},
     {"no_blanks_anywhere", "A5A1A2.Art\nB8A3A5.Biology\n.\n", {}},
     {"a_key_line_with_blanks_in_a_file_without", "A1A2.Art\nB8A3A5.Biology\nM 4.\n.\n", {}},
@@ -231,21 +268,36 @@ struct Style {
 };
 
 const Style styles[] = {
-    {"week_with_names", {"M 1 2 A3 A4. Mathematics", "P 5 A3 A6. Physics", "H 1. History", "."}, "\n", true},
+    {"week_with_names",
+     {"M 1 2 A3 A4. Mathematics", "P 5 A3 A6. Physics", "H 1. History", "."},
+     "\n",
+     true},
     {"crlf", {"M 1 2 A3 A4. Mathematics", "P 5 A3 A6. Physics", "H 1. History", "."}, "\r\n", true},
-    {"byte_order_mark", {"\xef\xbb\xbfM 1 2 A3 A4. Maths", "P 5 A3 A6. Physics", "H 1.", "."}, "\r\n", true},
+    {"byte_order_mark",
+     {"\xef\xbb\xbfM 1 2 A3 A4. Maths", "P 5 A3 A6. Physics", "H 1.", "."},
+     "\r\n",
+     true},
     {"no_blanks", {"M1A3A4.Maths", "P5A3A6.Physics", "H1.History", "."}, "\n", false},
     {"commas", {"M 1, 2, A3, A4. Maths", "P 5, A3, A6. Physics", "H 1. History", "."}, "\n", true},
     {"tabs", {"M\t1\t2\tA3\tA4.\tMaths", "P\t5\tA3\tA6.\tPhysics", "H\t1.", "."}, "\n", true},
     {"no_names", {"M 1 2 A3 A4.", "P 5 A3 A6.", "H 1.", "."}, "\n", true},
-    {"lower_case_keys", {"m 1 2 A3 A4. maths", "p 5 A3 A6. physics", "h 1. history", "."}, "\n", true},
+    {"lower_case_keys",
+     {"m 1 2 A3 A4. maths", "p 5 A3 A6. physics", "h 1. history", "."},
+     "\n",
+     true},
     {"names_with_digits_and_utf8",
-     {"M 1 2 A3 A4. Mathematics (tutorial in slot 3 or 4)", "P 5 A3 A6. Physics, Raum 101 \xe2\x80\x93 Labor",
-      "F 7. Fran\xc3\xa7" "ais (B2)", "O 8. \xc3\x96konomie 2.0", "."},
-     "\n", true},
+     {"M 1 2 A3 A4. Mathematics (tutorial in slot 3 or 4)",
+      "P 5 A3 A6. Physics, Raum 101 \xe2\x80\x93 Labor",
+      "F 7. Fran\xc3\xa7"
+      "ais (B2)",
+      "O 8. \xc3\x96konomie 2.0", "."},
+     "\n",
+     true},
     {"repeated_keys",
-     {"M 1 2. Mathematics", "P 5 A3 A6. Physics", "m A3 A4.", "M 9. Mathematics", ". end of the week", "", "  "},
-     "\n", true},
+     {"M 1 2. Mathematics", "P 5 A3 A6. Physics", "m A3 A4.", "M 9. Mathematics",
+      ". end of the week", "", "  "},
+     "\n",
+     true},
 };
 
 // One slip, written as a line of its own.
@@ -348,10 +400,14 @@ TEST(CheckReport, KeysShowEveryByteReadably) {
 TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
   const std::pair<std::string, std::string> cases[] = {
       {"Maths 101, room 3.14 ~", "Maths 101, room 3.14 ~"},
-      {"\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a", "\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a"},
+      {"\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a",
+       "\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a"},
       {"\x1b]52;c;eA==\x07", "\\x1b]52;c;eA==\\x07"},
       {"a\rb\tc\nd\x7f", "a\\rb\\tc\\nd\\x7f"},
-      {"\xc2\x9b" "31m \x9b \xc2\xa0", "\\xc2\\x9b" "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
+      {"\xc2\x9b"
+       "31m \x9b \xc2\xa0",
+       "\\xc2\\x9b"
+       "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
       {"\xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80",
        "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
       // The edges of each length of UTF-8 character, valid and not.
@@ -382,13 +438,14 @@ TEST(CheckReport, EscapesTheFileNameAndTheNames) {
 TEST(CheckReport, SaysWhenAListTookTheClosingLine) {
   CapturedOutput out;
   write_report(check("M 1 2\n.\n"), "data");
-  EXPECT_EQ(out.text(),
-            "data:1: warning: no full stop on this line: the entry list of subject M runs on to the "
-            "full stop that starts line 2\n"
-            "data:1: note: so line 2 closes no file; end the list with a full stop\n"
-            "\n"
-            "key  fixed  alternative  lines  name\n"
-            "M    1 2    -            1\n");
+  EXPECT_EQ(
+      out.text(),
+      "data:1: warning: no full stop on this line: the entry list of subject M runs on to the "
+      "full stop that starts line 2\n"
+      "data:1: note: so line 2 closes no file; end the list with a full stop\n"
+      "\n"
+      "key  fixed  alternative  lines  name\n"
+      "M    1 2    -            1\n");
 }
 
 TEST(CheckReport, ASubjectWhoseListRunsToTheEndHasNoName) {
@@ -420,9 +477,10 @@ TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
   const CheckReport report = check("");
   CapturedOutput out;
   write_report(report, "data");
-  EXPECT_EQ(out.text(),
-            "data: warning: no closing line: the file should end with a line holding a lone full stop\n"
-            "data: warning: no subject: the file gives none that a choice can name\n");
+  EXPECT_EQ(
+      out.text(),
+      "data: warning: no closing line: the file should end with a line holding a lone full stop\n"
+      "data: warning: no subject: the file gives none that a choice can name\n");
 }
 
 TEST(CheckReport, TheTableShowsOnlyWhatTimetablePlaces) {
@@ -445,7 +503,8 @@ TEST(CheckReport, WritesAtMostAHundredWarnings) {
   ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
   EXPECT_EQ(report.more_warnings, 203);  // 300 markers, the run-on list, two keys '3'
 
-  for (std::size_t i = 0; i < report.warnings.size(); ++i) EXPECT_EQ(report.warnings[i].line, static_cast<long>(i) + 1);
+  for (std::size_t i = 0; i < report.warnings.size(); ++i)
+    EXPECT_EQ(report.warnings[i].line, static_cast<long>(i) + 1);
 
   // A warning found late, for an earlier line, takes the place of a later one.
   std::string markers;
@@ -454,12 +513,14 @@ TEST(CheckReport, WritesAtMostAHundredWarnings) {
   ASSERT_EQ(late.warnings.size(), CheckReport::max_warnings);
   EXPECT_EQ(late.more_warnings, 100);  // the first A of line 2 was its key, meant
   EXPECT_EQ(late.warnings.front().line, 1);
-  EXPECT_NE(late.warnings.front().message.find("runs on to the full stop on line 3"), std::string::npos);
+  EXPECT_NE(late.warnings.front().message.find("runs on to the full stop on line 3"),
+            std::string::npos);
 
   CapturedOutput out;
   write_report(report, "data");
   const std::string text = out.text();
-  EXPECT_NE(text.find("\ndata: note: 203 more warnings not shown\n\nkey"), std::string::npos) << text;
+  EXPECT_NE(text.find("\ndata: note: 203 more warnings not shown\n\nkey"), std::string::npos)
+      << text;
 }
 
 TEST(CheckReport, SaysOneMoreWarningInTheSingular) {
@@ -576,7 +637,7 @@ TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
       {"ab\xe0\xa0", "ab"},
       {"ab\xdf\xbf", "ab\xdf\xbf"},
       {"a\xf0\x9f\x93\x9a", "a"},
-      {"a\xc0", "a"},                     // a two-byte lead, though never a valid one
+      {"a\xc0", "a"},  // a two-byte lead, though never a valid one
       {std::string(40, '\x80'), std::string(4, '\x80')},  // no lead byte at all
   };
   for (const auto& [text, prefix] : cases)
@@ -591,9 +652,32 @@ TEST(CheckReport, CutsTextOnlyBetweenCharacters) {
 // that are also fixed lectures of the same subject, which no timetable uses.
 // It is built from the same scanner but by code of its own.
 TEST(CheckTable, AgreesWithWhatTimetablePlacesOnGeneratedFiles) {
-  const std::vector<std::string> pieces = {
-      "M", "m", "P", "A", "a", "1", "3", "9", "0", ".", ". name 12\n", " ", "\n", "\r\n", "\r",
-      "\t", "A3", "A 4", "\xef\xbb\xbf", "\xc3\x9c", "\x7f", "\0"s, "Room101", ".\n", "A1", "M 1 A1"};
+  const std::vector<std::string> pieces = {"M",
+                                           "m",
+                                           "P",
+                                           "A",
+                                           "a",
+                                           "1",
+                                           "3",
+                                           "9",
+                                           "0",
+                                           ".",
+                                           ". name 12\n",
+                                           " ",
+                                           "\n",
+                                           "\r\n",
+                                           "\r",
+                                           "\t",
+                                           "A3",
+                                           "A 4",
+                                           "\xef\xbb\xbf",
+                                           "\xc3\x9c",
+                                           "\x7f",
+                                           "\0"s,
+                                           "Room101",
+                                           ".\n",
+                                           "A1",
+                                           "M 1 A1"};
   std::mt19937 random(20261222);
   for (int round = 0; round < 3000; ++round) {
     std::string file;

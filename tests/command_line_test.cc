@@ -52,6 +52,8 @@ TEST_P(ReadCommandLine, TellsWhatTheProgramIsAskedToDo) {
 using A = CommandLineAction;
 using E = UsageError;
 
+// One case a line reads as a table.
+// clang-format off
 const ParseCase parse_cases[] = {
     {"nothing", {}, with_options, A::run, 0, nullptr, E::none, nullptr},
     {"a_file", {"week.txt"}, with_options, A::run, 0, "week.txt", E::none, nullptr},
@@ -113,6 +115,7 @@ const ParseCase parse_cases[] = {
     {"no_options_of_its_own", {"-e"}, dash_reads_input, A::usage_error, 0, nullptr,
      E::unknown_letter, "-e"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ReadCommandLine, ::testing::ValuesIn(parse_cases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -137,7 +137,8 @@ TEST(ExplainAnswer, NamesTheFirstTenOfNinetyEightChoicesOverNineSlots) {
       "1, 2, 3, 4, 5, 6, 7, 8 and 9 are free.\nLeaving out one subject:\n";
   for (char key = 'A'; key <= 'I'; ++key)
     expected += "  " + std::string(1, key) + ": 0 possible timetables\n";
-  EXPECT_EQ(answer(file + ".\n", line + ".", true), answer(file + ".\n", line + ".", false) + expected);
+  EXPECT_EQ(answer(file + ".\n", line + ".", true),
+            answer(file + ".\n", line + ".", false) + expected);
 }
 
 // The keys after the line (its full stop, or what a longer line left

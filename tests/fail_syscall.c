@@ -63,8 +63,8 @@ static void on_sigsys(int signal_number, siginfo_t* info, void* context) {
     r[REG_RAX] = -fail_errno;
     return;
   }
-  r[REG_RAX] = marked_syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10],
-                              r[REG_R8]);
+  r[REG_RAX] =
+      marked_syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10], r[REG_R8]);
 }
 
 static void give_up(const char* why) {
@@ -123,5 +123,6 @@ __attribute__((constructor)) static void install(void) {
   };
   struct sock_fprog program = {sizeof filter / sizeof filter[0], filter};
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) give_up("cannot set no_new_privs");
-  if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) give_up("cannot install the filter");
+  if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+    give_up("cannot install the filter");
 }

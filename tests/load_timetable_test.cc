@@ -59,15 +59,18 @@ const FileCase file_cases[] = {
     {"byte_order_mark_is_skipped",
      "\xef\xbb\xbfM 1 A3.\nP 2.\n.\n",
      {{'M', {"1", "3"}}, {'P', {"2", ""}}}},
-    {"byte_order_mark_only_at_the_start",
-     "M 1.\n\xef\xbb\xbfP 2.\n.\n",
-     {{'M', {"1", ""}}}},
+    {"byte_order_mark_only_at_the_start", "M 1.\n\xef\xbb\xbfP 2.\n.\n", {{'M', {"1", ""}}}},
     {"start_like_a_byte_order_mark_reads_as_it_stands",
-     "\xef\xbb" "3.\n\xef" "4.\nM 5.\n.\n",
+     "\xef\xbb"
+     "3.\n\xef"
+     "4.\nM 5.\n.\n",
      {{'M', {"5", ""}}}},
     // Only a file that starts with 0xEF can start with a byte-order mark,
     // and a byte after an 0xEF that is no mark is read again as it stands.
-    {"mark_after_the_first_byte_is_no_mark", "M\xbb\xbf" "1.\n.\n", {{'M', {"1", ""}}}},
+    {"mark_after_the_first_byte_is_no_mark",
+     "M\xbb\xbf"
+     "1.\n.\n",
+     {{'M', {"1", ""}}}},
     {"full_stop_after_a_lone_0xef", "\xef.\nM 1.\n.\n", {{'M', {"1", ""}}}},
     {"lower_case_marker_is_ignored", "M a3.\n.\n", {{'M', {"3", ""}}}},
     {"marker_then_blank_adds_a_fixed_slot", "M A 3.\n.\n", {{'M', {"3", ""}}}},

@@ -12,15 +12,20 @@ namespace {
 // Writes each event as "LINE:COLUMN what", one a line.
 class Trace {
  public:
-  void key(FilePosition at, int byte) { note(at, "key " + std::string(1, static_cast<char>(byte))); }
+  void key(FilePosition at, int byte) {
+    note(at, "key " + std::string(1, static_cast<char>(byte)));
+  }
   void entry(FilePosition at, EntryKind kind, int byte, int next) {
     const char* kinds[] = {"fixed", "alternative", "empty_marker", "ignored"};
     std::string what = std::string(kinds[static_cast<int>(kind)]) + " " + static_cast<char>(byte);
-    if (byte == 'A') what += next == EOF ? std::string(" EOF") : " " + std::string(1, static_cast<char>(next));
+    if (byte == 'A')
+      what += next == EOF ? std::string(" EOF") : " " + std::string(1, static_cast<char>(next));
     note(at, what);
   }
   void full_stop(FilePosition at) { note(at, "full stop"); }
-  void free_text(FilePosition at, int byte) { note(at, "text " + std::string(1, static_cast<char>(byte))); }
+  void free_text(FilePosition at, int byte) {
+    note(at, "text " + std::string(1, static_cast<char>(byte)));
+  }
   void line_end(FilePosition at) { note(at, "line end"); }
   void closing_line(FilePosition at) { note(at, "closing line"); }
   void end_of_file(FilePosition at) { note(at, "end of file"); }
@@ -118,7 +123,8 @@ TEST(ScanTimetable, ReportsEveryByteWithItsLineAndColumn) {
 
 TEST(ScanTimetable, TellsWhereTheFileEnded) {
   EXPECT_EQ(trace("M A"), "1:1 key M\n1:3 empty_marker A EOF\n1:3 end of file\n");
-  EXPECT_EQ(trace("\n1."), "1:1 key \n\n1:1 line end\n2:1 fixed 1\n2:2 full stop\n2:2 end of file\n");
+  EXPECT_EQ(trace("\n1."),
+            "1:1 key \n\n1:1 line end\n2:1 fixed 1\n2:2 full stop\n2:2 end of file\n");
   EXPECT_EQ(trace(""), "0:0 end of file\n");
 }
 
@@ -126,7 +132,9 @@ TEST(ScanTimetable, TellsWhereTheFileEnded) {
 // 0xBB after the 0xEF key is a blank in column 2, so the entry after it
 // stands in column 3.
 TEST(ScanTimetable, AStartLikeAByteOrderMarkKeepsItsColumns) {
-  const std::string events = trace("\xef\xbb" "3.\n.\n");
+  const std::string events = trace(
+      "\xef\xbb"
+      "3.\n.\n");
   EXPECT_NE(events.find("1:3 fixed 3\n1:4 full stop\n"), std::string::npos) << events;
 }
 

@@ -399,8 +399,7 @@ class Checker {
                  "lectures",
              "give each alternative its own A, as in A3 A4");
         return;
-      case Word::Slip::none:
-        break;
+      case Word::Slip::none: break;
     }
     if (word_.has_slot_zero()) {
       warn(word_line_, "slot 0 is never part of a timetable: slots are 1 to 9");

@@ -81,8 +81,7 @@ void FreeText::read_start(int byte) {
       }
       return;
     case Start::entries:
-    case Start::no_entries:
-      return;
+    case Start::no_entries: return;
   }
 }
 

@@ -27,8 +27,7 @@ int next_at_keyboard(void* context, bool before_full_stop) {
   auto& keyboard = *static_cast<Keyboard*>(context);
   // A terminal passes on a line at a time: past a line end the program
   // waits for the next line, and the prompt says why.
-  if (keyboard.reading && keyboard.at_line_end && before_full_stop &&
-      keyboard.continuation_prompt)
+  if (keyboard.reading && keyboard.at_line_end && before_full_stop && keyboard.continuation_prompt)
     show(nullptr, continuation_prompt);
   keyboard.reading = true;
   const int c = next_outside_escape_sequences(&stream_byte, keyboard.stream);

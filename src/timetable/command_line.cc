@@ -98,8 +98,7 @@ int answer_command_line(const CommandLine& line, const CommandLineRules& rules) 
       return finish_output(rules.program, 0);
     case CommandLineAction::run:  // nothing to answer
       return 0;
-    case CommandLineAction::usage_error:
-      break;
+    case CommandLineAction::usage_error: break;
   }
   // A usage error: what was wrong, then how it is used.
   std::fprintf(stderr, "%s: ", rules.program);

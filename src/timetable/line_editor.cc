@@ -1,10 +1,10 @@
 // The platform seam's line editor: libedit, in Emacs mode, with a history
 // in memory only.
+#include <histedit.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-
-#include <histedit.h>
 
 #include "timetable/platform.h"
 

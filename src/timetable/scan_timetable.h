@@ -173,7 +173,8 @@ void scan_timetable(std::FILE* file, Visitor& visitor) {
       const FilePosition at = in.where();
       if (c == 'A') {
         const int next = in.next();
-        visitor.entry(at, is_digit(next) ? EntryKind::alternative : EntryKind::empty_marker, c, next);
+        visitor.entry(at, is_digit(next) ? EntryKind::alternative : EntryKind::empty_marker, c,
+                      next);
         if (next == EOF) return visitor.end_of_file(in.where());
         if (next == '\n') visitor.line_end(in.where());
         if (next == '.') break;
