@@ -9,8 +9,8 @@
 set(TIMETABLE_LINE_EDITING AUTO CACHE STRING "Line editing at a terminal with libedit: AUTO, ON or OFF")
 set_property(CACHE TIMETABLE_LINE_EDITING PROPERTY STRINGS AUTO ON OFF)
 
-add_library(timetable_no_line_editor STATIC src/timetable/no_line_editor.cc)
-target_link_libraries(timetable_no_line_editor PRIVATE timetable_core timetable_warnings)
+add_library(timetable_no_line_editor STATIC src/io/no_line_editor.cc)
+target_link_libraries(timetable_no_line_editor PRIVATE timetable_io timetable_warnings)
 set_target_properties(timetable_no_line_editor PROPERTIES CXX_EXTENSIONS OFF)
 
 # Why the build goes without line editing; empty when it has it.
@@ -49,9 +49,9 @@ if(without_line_editing)
 else()
   message(STATUS "Line editing: libedit, linked statically")
   set(TIMETABLE_HAS_LINE_EDITOR TRUE)
-  add_library(timetable_line_editor STATIC src/timetable/line_editor.cc)
+  add_library(timetable_line_editor STATIC src/io/line_editor.cc)
   target_include_directories(timetable_line_editor PRIVATE ${TIMETABLE_HISTEDIT_INCLUDE_DIR})
-  target_link_libraries(timetable_line_editor PRIVATE timetable_core timetable_warnings
+  target_link_libraries(timetable_line_editor PRIVATE timetable_io timetable_warnings
                         ${line_editing_archives})
   set_target_properties(timetable_line_editor PROPERTIES CXX_EXTENSIONS OFF)
 endif()

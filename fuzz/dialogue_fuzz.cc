@@ -21,7 +21,7 @@
 #include "timetable/load_timetable.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "check/check_timetable.h"
-#include "check/escape.h"
+#include "io/escape.h"
 #include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "check/escape.h"
+#include "check/key_text.h"
+#include "io/escape.h"
 #include "test_support.h"
 
 namespace {
@@ -120,7 +121,7 @@ const WarningCase warning_cases[] = {
      "M 1 2 A3.\nP 5.\nA1 A2. Art\nH 1.\n.\n",
      {{3, "line starts with 'A1': its key is A and 1 a fixed lecture"}}},
     {"escape_in_a_name", "M 1. Ma\x1b]52;c;eA==\x07ths\n.\n", {{1, "the control character \\x1b"}}},
-    {"carriage_return_in_a_name", "M 1. Maths\rPhysics\n.\n", {{1, "the control character \\r"}}},
+    {"carriage_return_in_a_name", "M 1. Maths\rPhysics\n.\n", {{1, "the control character \\x0d"}}},
     {"c1_control_in_a_name",
      "M 1. Maths\xc2\x9b"
      "31m\n.\n",
@@ -155,7 +156,7 @@ const WarningCase warning_cases[] = {
     // What mutants of the checker got away with.
     {"run_on_after_an_empty_line",
      "M 1.\n\nC 7 A8\nP 2. Physics\n.\n",
-     {{2, "empty line"}, {3, "entry list of subject \\n runs on to the full stop on line 4"}}},
+     {{2, "empty line"}, {3, "entry list of subject \\x0a runs on to the full stop on line 4"}}},
     {"key_byte_0x80", "M 1.\n\x80 2.\n.\n", {{2, "the byte \\x80"}}},
     {"word_ends_before_a_marker_at_the_full_stop",
      "M x1A.\n.\n",
@@ -207,10 +208,10 @@ const WarningCase warning_cases[] = {
      {{1, "'2 A3 Maths' after the full stop"}}},
     {"entries_separated_by_tabs_after_the_full_stop",
      "M 1. 2\tA3\tMaths\n.\n",
-     {{1, "'2\\tA3\\tMaths' after the full stop"}}},
+     {{1, "'2\\x09A3\\x09Maths' after the full stop"}}},
     {"entries_before_a_carriage_return_after_the_full_stop",
      "M 1. 2\rA3\n.\n",
-     {{1, "the control character \\r"}, {1, "'2\\rA3' after the full stop"}}},
+     {{1, "the control character \\x0d"}, {1, "'2\\x0dA3' after the full stop"}}},
     {"lower_case_marker_after_a_name",
      "H 1 History a3.\n.\n",
      {{1, "'a3' is the fixed lecture 3"}}},
@@ -379,10 +380,10 @@ TEST(CheckReport, WritesWarningsThenTheTableOfSubjects) {
             "week/data:6: note: this line names it 'Mechanics', line 1 'Mathematics': give each "
             "subject a key of its own ('M' and 'm' are the same key)\n"
             "\n"
-            "key  fixed  alternative  lines  name\n"
-            "M    1 2 9  3 4          1,5-7  Mathematics\n"
-            "\\n   7      -            2\n"
-            "P    5      3 6          4\n");
+            "key   fixed  alternative  lines  name\n"
+            "M     1 2 9  3 4          1,5-7  Mathematics\n"
+            "\\x0a  7      -            2\n"
+            "P     5      3 6          4\n");
 }
 
 TEST(CheckReport, KeysShowEveryByteReadably) {
@@ -390,36 +391,11 @@ TEST(CheckReport, KeysShowEveryByteReadably) {
   EXPECT_EQ(key_text('~'), "~");
   EXPECT_EQ(key_text('!'), "!");
   EXPECT_EQ(key_text(' '), "' '");
-  EXPECT_EQ(key_text('\n'), "\\n");
-  EXPECT_EQ(key_text('\t'), "\\t");
+  EXPECT_EQ(key_text('\n'), "\\x0a");
+  EXPECT_EQ(key_text('\\'), "\\\\");
   EXPECT_EQ(key_text(0x7f), "\\x7f");
   EXPECT_EQ(key_text(0), "\\x00");
   EXPECT_EQ(key_text(0x80), "\\x80");
-}
-
-TEST(CheckReport, EscapesEveryByteThatCouldSteerATerminal) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Maths 101, room 3.14 ~", "Maths 101, room 3.14 ~"},
-      {"\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a",
-       "\xc3\x96konomie \xe2\x80\x93 \xf0\x9f\x93\x9a"},
-      {"\x1b]52;c;eA==\x07", "\\x1b]52;c;eA==\\x07"},
-      {"a\rb\tc\nd\x7f", "a\\rb\\tc\\nd\\x7f"},
-      {"\xc2\x9b"
-       "31m \x9b \xc2\xa0",
-       "\\xc2\\x9b"
-       "31m \\x9b \xc2\xa0"},  // C1 in UTF-8 and raw; U+00A0 stays
-      {"\xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80 \xf4\x90\x80\x80",
-       "\\xc3 \\xe2\\x80 \\xff \\xc0\\x80 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},  // invalid UTF-8
-      // The edges of each length of UTF-8 character, valid and not.
-      {"\xc2\x9f \xc2\xa0 \xc3\xbf \xdf\xbf", "\\xc2\\x9f \xc2\xa0 \xc3\xbf \xdf\xbf"},
-      {"\xc3\xc0 \xef\x80\x80 \xf0\x8f\xbf\xbf", "\\xc3\\xc0 \xef\x80\x80 \\xf0\\x8f\\xbf\\xbf"},
-      {"\xe0\xa0\x80 \xe0\x9f\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf",
-       "\xe0\xa0\x80 \\xe0\\x9f\\xbf \xe1\x80\x80 \xed\x9f\xbf \xef\xbf\xbf"},
-      {"\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \xf5\x80\x80\x80 \x80\x80\x80\x80",
-       "\xf0\x90\x80\x80 \xf4\x8f\xbf\xbf \\xf5\\x80\\x80\\x80 \\x80\\x80\\x80\\x80"},
-  };
-  for (const auto& [text, shown] : cases) EXPECT_EQ(escaped(text), shown);
-  EXPECT_EQ(utf8_length(""), 0u);
 }
 
 TEST(CheckReport, EscapesTheFileNameAndTheNames) {

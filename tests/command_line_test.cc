@@ -1,5 +1,5 @@
 // The one command-line parser both programs use.
-#include "timetable/command_line.h"
+#include "io/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The escaping of bytes that diagnostics show.
-#include "timetable/diagnostics.h"
+#include "io/diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ std::string escaped(const char* text) {
 // space, DEL, and 0x80 to 0x9F.
 TEST(WriteEscaped, ShowsTheBytesATerminalWouldObeyAsHex) {
   EXPECT_EQ(escaped("\x01\x1f \x7e"), "\\x01\\x1f \x7e");
-  EXPECT_EQ(escaped("\x7f\x80\x9f\xa0\xff"), "\\x7f\\x80\\x9f\xa0\xff");
+  EXPECT_EQ(escaped("\x7f\x80\x9f\xa0\xff"), "\\x7f\\x80\\x9f\\xa0\\xff");
+  EXPECT_EQ(escaped("caf\xc3\xa9 \\"), "caf\xc3\xa9 \\\\");
   EXPECT_EQ(escaped("week\n"), "week\\x0a");
   EXPECT_EQ(escaped(""), "");
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "check/escape.h"
 #include "check/free_text.h"
+#include "check/key_text.h"
 #include "check/words.h"
+#include "io/escape.h"
 #include "timetable/keys.h"
 #include "timetable/scan_timetable.h"
 

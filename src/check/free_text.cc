@@ -1,6 +1,7 @@
 #include "check/free_text.h"
 
-#include "check/escape.h"
+#include "check/key_text.h"
+#include "io/escape.h"
 #include "timetable/keys.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <new>
 
 #include "check/check_timetable.h"
-#include "timetable/command_line.h"
-#include "timetable/diagnostics.h"
+#include "io/command_line.h"
+#include "io/diagnostics.h"
+#include "io/read_file.h"
+#include "io/writer.h"
 #include "timetable/load_timetable.h"
-#include "timetable/read_file.h"
-#include "timetable/writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "check/words.h"
 
-#include "check/escape.h"
+#include "io/escape.h"
 
 char Word::add(int byte, EntryKind kind) {
   if (text_.size() <= shown_bytes) text_ += static_cast<char>(byte);

@@ -4,8 +4,9 @@
 #include <array>
 
 #include "check/check_timetable.h"
-#include "check/escape.h"
-#include "timetable/writer.h"
+#include "check/key_text.h"
+#include "io/escape.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dialogue/read_choices.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 void take_turn(const Source& in, std::int16_t& choice_count, LineEnd& line_end) {
   in.ask(in.context, prompt);  // the prompt shows before the program waits

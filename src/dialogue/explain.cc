@@ -3,7 +3,7 @@
 #include "dialogue/count_timetables.h"
 #include "dialogue/crowded_group.h"
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 bool explain_answers = false;
 

@@ -6,7 +6,7 @@
 #include "dialogue/slot_mask.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 namespace {
 

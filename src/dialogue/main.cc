@@ -6,12 +6,12 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/explain.h"
 #include "dialogue/standard_input.h"
-#include "timetable/command_line.h"
-#include "timetable/diagnostics.h"
+#include "io/command_line.h"
+#include "io/diagnostics.h"
 #include "timetable/load_timetable.h"
-#include "timetable/platform.h"
-#include "timetable/read_file.h"
-#include "timetable/writer.h"
+#include "io/platform.h"
+#include "io/read_file.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "timetable/timetable.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 void place_fixed_lectures(std::int16_t choice_count, std::int16_t& fixed_ok) {
   fixed_ok = 1;

@@ -1,7 +1,7 @@
 #include "dialogue/source.h"
 
 #include "dialogue/escape_sequences.h"
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "dialogue/escape_sequences.h"
-#include "timetable/platform.h"
-#include "timetable/writer.h"
+#include "io/platform.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 void render_row(char* row) {
   std::memcpy(row, row_template, row_size);

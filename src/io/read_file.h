@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "timetable/diagnostics.h"
+#include "io/diagnostics.h"
 
 // Opens the file `name` in text mode, hands it to `read` (which takes a
 // std::FILE*), and closes it. Returns 0, or the errno of why it could not be

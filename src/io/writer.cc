@@ -1,4 +1,4 @@
-#include "timetable/writer.h"
+#include "io/writer.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,24 +1,25 @@
-#include "timetable/diagnostics.h"
+#include "io/diagnostics.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
-#include "timetable/platform.h"
-#include "timetable/writer.h"
+#include "io/escape.h"
+#include "io/platform.h"
+#include "io/writer.h"
 
 void report_error(const char* program, const char* what, int error) {
   std::fprintf(stderr, "%s: %s: %s\n", program, what, std::strerror(error));
 }
 
 void write_escaped(const char* text, std::FILE* stream) {
-  for (const char* at = text; *at != '\0'; ++at) {
-    const auto byte = static_cast<unsigned char>(*at);
-    if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
-      std::fprintf(stream, "\\x%02x", byte);
-    } else {
-      std::fputc(byte, stream);
-    }
+  std::string_view rest(text);
+  char piece[max_escaped_piece];
+  while (!rest.empty()) {
+    std::size_t size = 0;
+    rest.remove_prefix(escape_character(rest, piece, size));
+    std::fwrite(piece, 1, size, stream);
   }
 }
 

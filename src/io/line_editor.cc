@@ -6,7 +6,7 @@
 #include <clocale>
 #include <cstring>
 
-#include "timetable/platform.h"
+#include "io/platform.h"
 
 namespace {
 

@@ -13,9 +13,8 @@ constexpr int status_usage = 2;            // the command line was wrong
 // being the system's text for the errno value `error`.
 void report_error(const char* program, const char* what, int error);
 
-// Writes `text` to `stream` with every byte that could steer a terminal (a
-// control character, DEL, and the bytes 0x80 to 0x9F) shown as \x and two
-// hex digits, as diagnostics show what a user typed or a folder is called.
+// Writes `text` to `stream` through the one escaper (io/escape.h), as
+// diagnostics show what a user typed or a folder is called.
 void write_escaped(const char* text, std::FILE* stream);
 
 // Reports that the file `name` cannot be read, as "PROGRAM: cannot read

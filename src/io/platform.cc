@@ -1,4 +1,4 @@
-#include "timetable/platform.h"
+#include "io/platform.h"
 
 #ifdef _WIN32
 #include <direct.h>

@@ -1,10 +1,10 @@
-#include "timetable/command_line.h"
+#include "io/command_line.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "timetable/diagnostics.h"
-#include "timetable/writer.h"
+#include "io/diagnostics.h"
+#include "io/writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The platform seam's line editor in a build without one: Windows, whose
 // console edits lines itself, or a build without libedit.
-#include "timetable/platform.h"
+#include "io/platform.h"
 
 bool start_line_editor() { return false; }
 
