@@ -18,10 +18,10 @@
 #include "dialogue/crowded_group.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/explain.h"
+#include "io/writer.h"
 #include "timetable/load_timetable.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 namespace {
 
@@ -35,13 +35,14 @@ void check(bool ok, const char* what) {
 // Output of one turn, captured in memory.
 std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end, bool explain) {
   std::string text;
-  explain_answers = explain;
   output.bind(Sink{[](void* context, const char* data, std::size_t size) {
                      static_cast<std::string*>(context)->append(data, size);
                      return 0;
                    },
                    &text});
-  take_turn(in, choice_count, line_end);
+  AnswerOptions answering;
+  answering.explain = explain;
+  take_turn(in, choice_count, line_end, answering);
   output.flush();
   output.bind(Sink{});
   return text;

@@ -19,7 +19,7 @@ TEST(TakeTurn, StopsWithoutReadingWhenThePromptCannotBeWritten) {
   output.bind(Sink{&fail_as_full, nullptr});
   std::int16_t choice_count = 7;
   LineEnd line_end = LineEnd::read_error;
-  take_turn(in, choice_count, line_end);
+  take_turn(in, choice_count, line_end, AnswerOptions{});
   output.bind(Sink{});
   EXPECT_EQ(choice_count, 0);
   EXPECT_EQ(line_end, LineEnd::full_stop);

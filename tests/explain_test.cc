@@ -26,11 +26,11 @@ std::string answer(const std::string& file, const std::string& line, bool explai
   load_timetable(data);
   Input in(line + "\n");
   CapturedOutput out;
-  explain_answers = explain;
   std::int16_t choice_count = 0;
   LineEnd line_end = LineEnd::full_stop;
-  take_turn(in, choice_count, line_end);
-  explain_answers = false;
+  AnswerOptions answering;
+  answering.explain = explain;
+  take_turn(in, choice_count, line_end, answering);
   return out.text().substr(std::string(prompt).size());
 }
 

@@ -2,10 +2,8 @@
 
 #include "dialogue/count_timetables.h"
 #include "dialogue/crowded_group.h"
-#include "timetable/timetable.h"
 #include "io/writer.h"
-
-bool explain_answers = false;
+#include "timetable/timetable.h"
 
 namespace {
 

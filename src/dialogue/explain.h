@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// Whether every answer is explained; main sets it from the command line.
-extern bool explain_answers;
-
 // Writes the explanation of the answer to choices 1 to choice_count, each
 // line with its line end: fits is false after a clash, and timetable_count
 // is the number of timetables written otherwise. After a count, whose line

@@ -8,10 +8,10 @@
 #include "dialogue/standard_input.h"
 #include "io/command_line.h"
 #include "io/diagnostics.h"
-#include "timetable/load_timetable.h"
 #include "io/platform.h"
 #include "io/read_file.h"
 #include "io/writer.h"
+#include "timetable/load_timetable.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
 
   const CommandLine line = read_command_line(argc, argv, rules);
   if (line.action != CommandLineAction::run) return answer_command_line(line, rules);
-  explain_answers = line.has(explain_option);
+  AnswerOptions answering;
+  answering.explain = line.has(explain_option);
   const char* file_name = line.file != nullptr ? line.file : timetable_file_name;
 
   const int file_error = read_file(file_name, load_timetable);
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   }
 
   int read_error = 0;
-  run_dialogue(standard_input_source(), read_error);
+  run_dialogue(standard_input_source(), answering, read_error);
   if (read_error != 0) {
     output.flush();
     report_error(program, "read error", read_error);
