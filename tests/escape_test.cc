@@ -25,6 +25,8 @@ TEST(Escape, EscapesEveryByteThatCouldSteerATerminal) {
        "\xe2\x80\xa9\xe2\x80\xaf \xe2\x81\xa5\xe2\x81\xaa"},
       // DEL after a lead byte: both escaped.
       {"Caf\xc3\x7f", "Caf\\xc3\\x7f"},
+      // 0xC1 leads only overlong forms, never a character.
+      {"x\xc1\x81", "x\\xc1\\x81"},
       {"\xc2\x9b"
        "31m \x9b \xc2\xa0",
        "\\xc2\\x9b"
