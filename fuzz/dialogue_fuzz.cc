@@ -148,7 +148,7 @@ void check_explanation(std::string_view rest, int choice_count, bool fits, long 
   if (fits) {
     check(count_timetables(line.data(), choice_count) == rows, "the count is the enumeration's");
     CrowdedGroup group;
-    const bool found = find_crowded_group(line.data(), choice_count, group);
+    const bool found = find_crowded_group(line.data(), choice_count, 0, group);
     check(found == (rows == 0), "a crowded group exactly when nothing fits");
     if (found) {
       check(take_line().substr(0, 14) == "No timetable: ", "why nothing fits");
