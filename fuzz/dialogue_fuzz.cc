@@ -6,18 +6,22 @@
 // slot table, the count equal to the number of rows, and the slot table
 // holding the fixed lectures again afterwards. Every turn is taken twice,
 // plain and with --explain: the explained answer must be the plain one and
-// then the explanation, whose counts and group are checked on their own.
+// then the explanation, whose counts, group, slot lines and offers are
+// checked on their own. The last two bytes of the input, as slot bits 1 to
+// 9, give the slots kept free in both runs.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogue/count_timetables.h"
 #include "dialogue/crowded_group.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/explain.h"
+#include "io/escape.h"
 #include "io/writer.h"
 #include "timetable/load_timetable.h"
 #include "timetable/print_slots.h"
@@ -33,7 +37,8 @@ void check(bool ok, const char* what) {
 }
 
 // Output of one turn, captured in memory.
-std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end, bool explain) {
+std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end, bool explain,
+                     unsigned kept_free) {
   std::string text;
   output.bind(Sink{[](void* context, const char* data, std::size_t size) {
                      static_cast<std::string*>(context)->append(data, size);
@@ -42,6 +47,7 @@ std::string run_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_en
                    &text});
   AnswerOptions answering;
   answering.explain = explain;
+  answering.kept_free = kept_free;
   take_turn(in, choice_count, line_end, answering);
   output.flush();
   output.bind(Sink{});
@@ -71,8 +77,11 @@ std::string_view take_row(std::string_view& rest) {
 
 // What the fixed lecture check must do with the current choices: the clash
 // report and the slot cells it leaves.
-void place_independently(int choice_count, std::string& report, std::string& cells) {
+void place_independently(int choice_count, unsigned kept_free, std::string& report,
+                         std::string& cells) {
   cells.assign(slot_count, blank);
+  for (int j = 1; j <= slot_count; ++j)
+    if ((kept_free >> j & 1u) != 0) cells[j - 1] = '-';
   for (int i = 1; i <= choice_count; ++i)
     for (int j = 1; j <= slot_count; ++j) {
       if (!subjects[static_cast<unsigned char>(choices[i])].fixed.contains(j)) continue;
@@ -88,8 +97,10 @@ void place_independently(int choice_count, std::string& report, std::string& cel
 
 // The timetables of `keys` by plain recursion over slot cells, or -1 when
 // they are too many to count this way quickly.
-long count_slowly(const std::string& keys) {
+long count_slowly(const std::string& keys, unsigned kept_free) {
   std::string cells(slot_count + 1, blank);
+  for (int j = 1; j <= slot_count; ++j)
+    if ((kept_free >> j & 1u) != 0) cells[j] = '-';
   for (char key : keys)
     for (int j = 1; j <= slot_count; ++j) {
       if (!subjects[static_cast<unsigned char>(key)].fixed.contains(j)) continue;
@@ -99,6 +110,8 @@ long count_slowly(const std::string& keys) {
   std::string levels;
   for (char key : keys)
     if (!subjects[static_cast<unsigned char>(key)].alternative.is_empty()) levels += key;
+  const auto open = static_cast<std::size_t>(std::count(cells.begin() + 1, cells.end(), blank));
+  if (levels.size() > open) return 0;
   if (levels.size() > 6) return -1;
   struct Walk {
     std::string& cells;
@@ -120,38 +133,97 @@ long count_slowly(const std::string& keys) {
   return walk.ways(0);
 }
 
+// The lines of `text`, each without its line end.
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+bool has_lectures(char key) {
+  const Subject& subject = subjects[static_cast<unsigned char>(key)];
+  for (int j = 1; j <= slot_count; ++j)
+    if (subject.fixed.contains(j) || subject.alternative.contains(j)) return true;
+  return false;
+}
+
+// Takes the count line of `names` at lines[at], if it is there: "  NAMES: N
+// possible timetables". Returns N, or -1 when the line is another one.
+long take_count(const std::vector<std::string>& lines, std::size_t& at, const std::string& names) {
+  const std::string front = "  " + names + ": ", tail = " possible timetables";
+  if (at >= lines.size()) return -1;
+  const std::string& line = lines[at];
+  if (line.compare(0, front.size(), front) != 0 || line.size() < front.size() + tail.size() ||
+      line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+    return -1;
+  const std::string number = line.substr(front.size(), line.size() - front.size() - tail.size());
+  check(!number.empty() && number.find_first_not_of("0123456789") == std::string::npos,
+        "a count is a number");
+  ++at;
+  return std::stol(number);
+}
+
+// Checks a count the advice wrote against the slow count, where that is known.
+void check_count(long written, long slow, const char* what) {
+  check(written >= 0, what);
+  if (slow >= 0) check(written == slow, what);
+}
+
+std::string without(const std::string& keys, char a, char b) {
+  std::string rest;
+  for (char c : keys)
+    if (c != a && c != b) rest += c;
+  return rest;
+}
+
 // Checks the explanation `rest` of the answer to the current line, which
 // had `rows` timetables, or a clash when `fits` is false.
-void check_explanation(std::string_view rest, int choice_count, bool fits, long rows) {
+void check_explanation(std::string_view rest, int choice_count, bool fits, long rows,
+                       unsigned kept_free) {
   check(rest.empty() || rest.back() == '\n', "every explanation line has its line end");
+  const std::vector<std::string> lines = lines_of(rest);
+  std::size_t at = 0;
   const std::string line(choices + 1, static_cast<std::size_t>(choice_count));
   std::string keys, empty_keys;
   for (char key : line) {
     if (keys.find(key) == std::string::npos) keys += key;
-    const Subject& subject = subjects[static_cast<unsigned char>(key)];
-    if (subject.fixed.is_empty() && subject.alternative.is_empty() &&
-        empty_keys.find(key) == std::string::npos)
-      empty_keys += key;
+    if (!has_lectures(key) && empty_keys.find(key) == std::string::npos) empty_keys += key;
   }
-  auto take_line = [&rest]() {
-    const std::size_t end = rest.find('\n');
-    const std::string_view text = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    return text;
-  };
+  if (!fits) {
+    // A slot line for exactly each slot where the clash check finds a clash.
+    for (int j = 1; j <= slot_count; ++j) {
+      int holders = (kept_free >> j & 1u) != 0 ? 1 : 0;
+      for (char key : line) holders += subjects[static_cast<unsigned char>(key)].fixed.contains(j);
+      if (holders < 2) continue;
+      check(at < lines.size(), "a slot line");
+      const std::string& text = lines[at++];
+      const std::string slot = "slot " + std::to_string(j);
+      const bool kept = (kept_free >> j & 1u) != 0;
+      const std::string end = kept ? slot + ", which is kept free." : slot + ".";
+      check(
+          text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0,
+          "a slot line names its slot");
+    }
+  }
   if (!empty_keys.empty()) {
-    const std::string_view text = take_line();
+    check(at < lines.size(), "the keys without lectures");
+    const std::string& text = lines[at++];
     check(text.size() > 4 && text.substr(text.size() - 4) == "ile.", "the keys without lectures");
     for (char key : empty_keys)
-      check(text.find(key) != std::string_view::npos, "every key without lectures is named");
+      check(text.find(quoted_key(key)) != std::string::npos, "every key without lectures is named");
   }
   if (fits) {
-    check(count_timetables(line.data(), choice_count) == rows, "the count is the enumeration's");
+    check(count_timetables(line.data(), choice_count, kept_free) == rows,
+          "the count is the enumeration's");
     CrowdedGroup group;
-    const bool found = find_crowded_group(line.data(), choice_count, group);
+    const bool found = find_crowded_group(line.data(), choice_count, kept_free, group);
     check(found == (rows == 0), "a crowded group exactly when nothing fits");
     if (found) {
-      check(take_line().substr(0, 14) == "No timetable: ", "why nothing fits");
+      check(at < lines.size() && lines[at++].substr(0, 14) == "No timetable: ", "why nothing fits");
       int free_slots = 0;
       for (int j = 1; j <= slot_count; ++j) free_slots += (group.slots >> j & 1u) != 0 ? 1 : 0;
       check(free_slots == group.size - 1, "one slot fewer than choices");
@@ -166,20 +238,81 @@ void check_explanation(std::string_view rest, int choice_count, bool fits, long 
       }
     }
   }
-  if ((!fits || rows == 0) && keys.size() >= 2) {
-    check(take_line() == "Leaving out one subject:", "the leaving-out heading");
+  if (fits && rows > 0) {
+    // Adding one: in byte order, every subject with lectures not on the
+    // line whose count is at least 1.
+    bool candidates = false, offered = false;
+    for (int key = 0x21; key <= 0x7F && choice_count < max_choices; ++key) {
+      const char c = static_cast<char>(key);
+      if (!has_lectures(c) || line.find(c) != std::string::npos) continue;
+      candidates = true;
+      if (!offered && at < lines.size() && lines[at] == "Adding one subject:") {
+        offered = true;
+        ++at;
+      }
+      const long slow = count_slowly(line + c, kept_free);
+      const long written = offered ? take_count(lines, at, quoted_key(c)) : -1;
+      if (written < 0) {
+        check(slow <= 0, "a subject that fits is offered");
+        continue;
+      }
+      check(offered, "the adding heading");
+      check_count(written, slow, "an adding count");
+      check(written > 0, "only a subject that fits is offered");
+    }
+    if (candidates && !offered) {
+      check(at < lines.size() && lines[at++] == "No other subject fits.", "no other subject fits");
+    }
+    check(at == lines.size(), "nothing else");
+    return;
+  }
+  bool one_helps = true;
+  if (keys.size() >= 2) {
+    check(at < lines.size() && lines[at++] == "Leaving out one subject:",
+          "the leaving-out heading");
+    one_helps = false;
     for (char key : keys) {
-      std::string others;
-      for (char c : line)
-        if (c != key) others += c;
-      const long slow = count_slowly(others);
-      const std::string count = std::to_string(slow);
-      const std::string_view text = take_line();
-      check(text.substr(0, 5) == std::string("  ") + key + ": ", "a leaving-out line");
-      if (slow >= 0) check(text.substr(5) == count + " possible timetables", "a leaving-out count");
+      const long written = take_count(lines, at, quoted_key(key));
+      check_count(written, count_slowly(without(line, key, key), kept_free), "a leaving-out count");
+      one_helps = one_helps || written > 0;
     }
   }
-  check(rest.empty(), "nothing else");
+  if (!one_helps && keys.size() >= 3) {
+    if (at < lines.size() && lines[at] == "Leaving out two subjects does not help either.") {
+      ++at;
+      for (std::size_t a = 0; a < keys.size(); ++a)
+        for (std::size_t b = a + 1; b < keys.size(); ++b)
+          check(count_slowly(without(line, keys[a], keys[b]), kept_free) <= 0, "no pair helps");
+    } else {
+      check(at < lines.size() && lines[at++] == "Leaving out two subjects:", "the pairs heading");
+      int listed = 0, helping_known = 0, unknown = 0;
+      for (std::size_t a = 0; a < keys.size(); ++a) {
+        for (std::size_t b = a + 1; b < keys.size(); ++b) {
+          const long slow = count_slowly(without(line, keys[a], keys[b]), kept_free);
+          helping_known += slow > 0 ? 1 : 0;
+          unknown += slow < 0 ? 1 : 0;
+          if (listed == 10) continue;
+          const long written =
+              take_count(lines, at, quoted_key(keys[a]) + " and " + quoted_key(keys[b]));
+          if (written < 0) {
+            check(slow <= 0, "a pair that helps is listed");
+            continue;
+          }
+          check_count(written, slow, "a pair's count");
+          check(written > 0, "only a pair that helps is listed");
+          ++listed;
+        }
+      }
+      check(listed > 0, "a pair heading has pairs");
+      int more = 0;
+      if (at < lines.size() && lines[at].compare(0, 6, "  and ") == 0) {
+        more = std::stoi(lines[at++].substr(6));
+        check(listed == 10 && more > 0, "and N more after ten pairs");
+      }
+      if (unknown == 0) check(listed + more == helping_known, "every pair that helps is counted");
+    }
+  }
+  check(at == lines.size(), "nothing else");
 }
 
 // How a turn was answered.
@@ -188,7 +321,7 @@ enum class Answer { over, refused, clash, timetables };
 // Checks the plain answer of one turn to the current line. Returns how it
 // was answered and, for timetables, their number in `rows`.
 Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd line_end,
-                    long& rows) {
+                    unsigned kept_free, long& rows) {
   expect(rest, prompt, "every turn starts with the prompt");
   if (choice_count == 0) {
     check(rest == (line_end == LineEnd::end_of_input ? "\n" : ""),
@@ -201,7 +334,7 @@ Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd li
     return Answer::refused;
   }
   std::string report, fixed;
-  place_independently(choice_count, report, fixed);
+  place_independently(choice_count, kept_free, report, fixed);
   check(std::string(slots + 1, slot_count) == fixed, "the slot table holds the fixed lectures");
   if (!report.empty()) {
     check(rest == report + " clashes\n", "the clash report");
@@ -214,6 +347,7 @@ Answer check_answer(std::string_view rest, std::int16_t choice_count, LineEnd li
   for (int i = 1; i <= choice_count; ++i)
     if (!subjects[static_cast<unsigned char>(choices[i])].alternative.is_empty())
       ++with_alternatives;
+  // A kept-free slot only shows its mark; slots[] holds it as well.
   rows = 0;
   while (rest.size() >= row_size && rest.substr(0, 2) == "  ") {
     const std::string_view cells = take_row(rest);
@@ -240,6 +374,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string file_text(reinterpret_cast<const char*>(data) + 2, file_size);
   std::string input_text(reinterpret_cast<const char*>(data) + 2 + file_size, size - 2 - file_size);
 
+  const unsigned kept_free = size >= 4 ? (data[size - 2] | data[size - 1] << 8) & 0x3FEu : 0;
   for (Subject& subject : subjects) subject = Subject{};
   std::FILE* file = fmemopen(file_text.data(), file_text.size(), "r");
   load_timetable(file);
@@ -256,24 +391,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int16_t choice_count = 0;
   LineEnd line_end = LineEnd::full_stop;
   for (Answer answer = Answer::refused; answer != Answer::over && total < enough;) {
-    const std::string turn = run_turn(in, choice_count, line_end, false);
+    const std::string turn = run_turn(in, choice_count, line_end, false, kept_free);
     std::int16_t explained_count = 0;
     LineEnd explained_end = LineEnd::full_stop;
-    const std::string explained = run_turn(explained_in, explained_count, explained_end, true);
+    const std::string explained =
+        run_turn(explained_in, explained_count, explained_end, true, kept_free);
     total += turn.size() + explained.size();
     check(explained_count == choice_count && explained_end == line_end, "the same line read twice");
     check(explained.compare(0, turn.size(), turn) == 0, "the explanation follows the plain answer");
     std::string_view explanation = std::string_view(explained).substr(turn.size());
 
     long rows = 0;
-    answer = check_answer(turn, choice_count, line_end, rows);
+    answer = check_answer(turn, choice_count, line_end, kept_free, rows);
     if (answer == Answer::over || answer == Answer::refused) {
       check(explanation.empty(), "nothing explains the end or the refusal");
     } else if (answer == Answer::clash) {
-      check_explanation(explanation, choice_count, false, 0);
+      check_explanation(explanation, choice_count, false, 0, kept_free);
     } else {
       expect(explanation, "\n", "the count's line ends before the explanation");
-      check_explanation(explanation, choice_count, true, rows);
+      check_explanation(explanation, choice_count, true, rows, kept_free);
     }
   }
   std::fclose(explained_in);

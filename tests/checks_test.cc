@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/dialogue.h"
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
 #include "test_support.h"
@@ -107,6 +108,58 @@ const EnumerationCase enumeration_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, FindTimetables, ::testing::ValuesIn(enumeration_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The whole answer while slots are kept free: a kept-free slot takes part in
+// the fixed lecture check as an occupant that is there first, and every row
+// shows it.
+struct KeptFreeCase {
+  const char* name;
+  const char* file;
+  const char* line;
+  unsigned kept_free;  // slot j as bit j
+  const char* answer;  // after the line end that follows the line
+};
+
+void PrintTo(const KeptFreeCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptFreeAnswer : public ::testing::TestWithParam<KeptFreeCase> {};
+
+TEST_P(KeptFreeAnswer, ShowsTheSlotsAndPlacesNothingThere) {
+  const KeptFreeCase& c = GetParam();
+  const std::int16_t choice_count = load_and_read(c.file, c.line);
+  CapturedOutput out;
+  AnswerOptions answering;
+  answering.kept_free = c.kept_free;
+  answer_choices(choice_count, answering);
+  EXPECT_EQ(out.text(), std::string("\n") + c.answer);
+}
+
+const KeptFreeCase kept_free_cases[] = {
+    {"a_fixed_lecture_there_clashes", worked_example, "MP.", 1u << 5, "P * - clashes\n"},
+    {"each_clash_where_the_check_finds_it", "M 1 2.\nP 5.\n.\n", "PM.", 1u << 2 | 1u << 5,
+     "P * -M * - clashes\n"},
+    {"among_other_clashes", worked_example, "MHP.", 1u << 5, "H * MP * - clashes\n"},
+    {"rows_show_the_slots", worked_example, "M.", 1u << 3 | 1u << 9,
+     "Fixed lectures as follows:\n"
+     "  1 M  2 M  3 -  4    5    6    7    8    9 -\n"
+     "Fixed and alternative lectures as follows:\n"
+     "  1 M  2 M  3 -  4 M  5    6    7    8    9 -\n"
+     "1 possible timetables"},
+    {"no_alternative_is_left", worked_example, "M.", 1u << 3 | 1u << 4,
+     "Fixed lectures as follows:\n"
+     "  1 M  2 M  3 -  4 -  5    6    7    8    9  \n"
+     "Fixed and alternative lectures as follows:\n"
+     "0 possible timetables"},
+    {"a_line_without_alternatives_shows_them_twice", worked_example, "H.", 1u << 9,
+     "Fixed lectures as follows:\n"
+     "  1 H  2    3    4    5    6    7    8    9 -\n"
+     "Fixed and alternative lectures as follows:\n"
+     "  1 H  2    3    4    5    6    7    8    9 -\n"
+     "1 possible timetables"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, KeptFreeAnswer, ::testing::ValuesIn(kept_free_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

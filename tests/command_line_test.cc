@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr Option options[] = {{'e', "explain"}, {'q', nullptr}, {'v', "verbose"}};
-constexpr CommandLineRules with_options = {"prog", "usage: prog", "", options, 3, "no dash"};
+constexpr Option options[] = {
+    {'e', "explain"}, {'q', nullptr}, {'v', "verbose"}, {'f', "free", true}, {'n', nullptr, true}};
+constexpr CommandLineRules with_options = {"prog", "usage: prog", "", options, 5, "no dash"};
 constexpr CommandLineRules dash_reads_input = {"prog", "usage: prog", "", nullptr, 0, nullptr};
 
 struct ParseCase {
@@ -118,6 +119,67 @@ const ParseCase parse_cases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ReadCommandLine, ::testing::ValuesIn(parse_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Options that take a value, in each form getopt gives them.
+struct ValueCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  unsigned given;
+  const char* free_value;  // the value of --free; nullptr for none
+  const char* n_value;     // the value of -n
+  const char* file;
+  UsageError error;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadOptionValues : public ::testing::TestWithParam<ValueCase> {};
+
+std::string or_none(const char* text) { return text == nullptr ? "(none)" : text; }
+
+TEST_P(ReadOptionValues, TakesEachValueWhereItStands) {
+  const ValueCase& c = GetParam();
+  std::vector<const char*> argv{"prog"};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  const CommandLine line =
+      read_command_line(static_cast<int>(argv.size()), argv.data(), with_options);
+  EXPECT_EQ(line.error, c.error);
+  EXPECT_EQ(line.given, c.given);
+  if (c.error != UsageError::none) return;
+  EXPECT_EQ(line.action, CommandLineAction::run);
+  EXPECT_EQ(or_none(line.values[3]), or_none(c.free_value));
+  EXPECT_EQ(or_none(line.values[4]), or_none(c.n_value));
+  EXPECT_EQ(or_none(line.file), or_none(c.file));
+}
+
+// clang-format off
+const ValueCase value_cases[] = {
+    {"short_then_the_next_argument", {"-f", "5"}, 8, "5", nullptr, nullptr, E::none},
+    {"short_with_the_value_attached", {"-f19"}, 8, "19", nullptr, nullptr, E::none},
+    {"long_then_the_next_argument", {"--free", "1,9"}, 8, "1,9", nullptr, nullptr, E::none},
+    {"long_with_an_equals_sign", {"--free=1,9"}, 8, "1,9", nullptr, nullptr, E::none},
+    {"an_empty_value_after_equals", {"--free="}, 8, "", nullptr, nullptr, E::none},
+    {"an_empty_next_argument", {"-f", ""}, 8, "", nullptr, nullptr, E::none},
+    {"the_value_may_look_like_an_option", {"-f", "-e"}, 8, "-e", nullptr, nullptr, E::none},
+    {"the_value_is_no_file", {"-f", "5", "week"}, 8, "5", nullptr, "week", E::none},
+    {"a_cluster_ends_in_the_value", {"-ef5"}, 9, "5", nullptr, nullptr, E::none},
+    {"a_cluster_then_the_next_argument", {"-ef", "5", "-q"}, 11, "5", nullptr, nullptr, E::none},
+    {"the_letters_after_it_are_its_value", {"-fe"}, 8, "e", nullptr, nullptr, E::none},
+    {"the_last_value_given_counts", {"-f1", "--free", "2"}, 8, "2", nullptr, nullptr, E::none},
+    {"two_options_with_values", {"-n", "x", "-f3"}, 24, "3", "x", nullptr, E::none},
+    {"a_value_after_the_double_dash_is_a_file", {"--", "-f5"}, 0, nullptr, nullptr, "-f5",
+     E::none},
+    {"short_missing_its_value", {"-f"}, 8, nullptr, nullptr, nullptr, E::missing_value},
+    {"long_missing_its_value", {"--free"}, 8, nullptr, nullptr, nullptr, E::missing_value},
+    {"a_cluster_missing_its_value", {"-qf"}, 10, nullptr, nullptr, nullptr, E::missing_value},
+    {"an_option_without_a_value_takes_no_equals", {"--explain=5"}, 0, nullptr, nullptr, nullptr,
+     E::unknown_option},
+    {"a_prefix_is_no_option", {"--fre=5"}, 0, nullptr, nullptr, nullptr, E::unknown_option},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Values, ReadOptionValues, ::testing::ValuesIn(value_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnswerCommandLine, HasNothingToSayWhenTheProgramIsToRun) {

@@ -1,6 +1,6 @@
 #include "dialogue/crowded_group.h"
 
-#include "dialogue/slot_mask.h"
+#include "timetable/slot_mask.h"
 
 namespace {
 
@@ -9,20 +9,20 @@ namespace {
 // decides.
 bool comes_first(unsigned a, unsigned b) {
   const unsigned differ = a ^ b;
-  return (a & differ & (0u - differ)) != 0;
+  return (a & lowest_bit(differ)) != 0;
 }
 
 }  // namespace
 
-bool find_crowded_group(const char* keys, int count, CrowdedGroup& group) {
+bool find_crowded_group(const char* keys, int count, unsigned kept_free, CrowdedGroup& group) {
   if (count > max_choices) count = max_choices;  // no line holds more
-  unsigned taken = 0;
+  unsigned taken = kept_free;
   for (int i = 0; i < count; ++i) taken |= slot_bits(subject_of(keys[i]).fixed);
   const unsigned free_slots = all_slots & ~taken;
 
   // The free alternatives of each choice that has alternatives; then, for
   // every set of slots, how many choices have all theirs inside it.
-  constexpr unsigned sets = 1u << (slot_count + 1);
+  constexpr unsigned sets = slot_masks;
   unsigned free_alternatives[max_choices];
   int inside[sets] = {};
   for (int i = 0; i < count; ++i) {

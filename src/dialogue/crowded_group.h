@@ -16,9 +16,10 @@ struct CrowdedGroup {
 
 // Looks for the smallest crowded group among the `count` keys at `keys`,
 // whose fixed lectures must fit. A free slot is one that no fixed lecture of
-// the line takes; a key typed twice is two choices. Of the smallest groups it
+// the line takes and that is not kept free (`kept_free`, slot j as bit j); a
+// key typed twice is two choices. Of the smallest groups it
 // takes the one whose slots come first: fewer slots first, then by their
 // sorted slot numbers (3 4 before 3 5 before 4 5); its choices are the first
 // ones, in typed order, whose free alternatives all lie in those slots.
 // Returns false when every choice can get an alternative.
-bool find_crowded_group(const char* keys, int count, CrowdedGroup& group);
+bool find_crowded_group(const char* keys, int count, unsigned kept_free, CrowdedGroup& group);

@@ -12,11 +12,15 @@
 
 void answer_choices(std::int16_t choice_count, const AnswerOptions& options) {
   output.put('\n');
+  // A kept-free slot is taken before any lecture: a fixed lecture there
+  // clashes with it, no alternative goes there, and every row shows it.
+  for (int j = 1; j <= slot_count; ++j)
+    if ((options.kept_free >> j & 1u) != 0) slots[j] = kept_free_cell;
   std::int16_t fixed_ok = 0;
   place_fixed_lectures(choice_count, fixed_ok);
   if (fixed_ok == 0) {
     output.text(" clashes\n");
-    if (options.explain) explain_answer(choice_count, false, 0);
+    if (options.explain) explain_answer(output, choice_count, false, 0, options.kept_free);
     return;
   }
   output.text("Fixed lectures as follows:\n");
@@ -28,7 +32,8 @@ void answer_choices(std::int16_t choice_count, const AnswerOptions& options) {
   output.number(timetable_count);
   // The next prompt's leading line end closes this line.
   output.text(" possible timetables");
-  if (options.explain) explain_answer(choice_count, true, timetable_count);
+  if (options.explain)
+    explain_answer(output, choice_count, true, timetable_count, options.kept_free);
 }
 
 void take_turn(const Source& in, std::int16_t& choice_count, LineEnd& line_end,

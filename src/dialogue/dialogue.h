@@ -12,16 +12,24 @@ constexpr const char* prompt =
 // How every line is answered, beyond the plain answer. The plain answer,
 // through pipes and files, is what a default AnswerOptions gives.
 struct AnswerOptions {
-  // After each answer, the advice: why nothing fits, what to leave out.
+  // After each answer, the advice: where each clash is, why nothing fits,
+  // what to leave out, what could be added.
   bool explain = false;
-  // Slots kept free, slot j as bit j (1 to 9); 0 for none.
+  // Slots kept free, slot j as bit j (1 to 9); 0 for none. Every row shows
+  // them as kept_free_cell, a fixed lecture there is a clash, and no
+  // alternative or count uses them.
   unsigned kept_free = 0;
 };
+
+// What a kept-free slot shows in a row and in a clash pair. No subject of a
+// file read with slots kept free may have this key.
+constexpr char kept_free_cell = '-';
 
 // Writes the answer to the choices 1 to choice_count of the choice list, as
 // read by read_choices: from the line end that follows the line to the
 // count of timetables or the clash report, and the advice `options` asks
-// for. REQUIRES: 1 <= choice_count <= max_choices.
+// for. Takes the slot table as read_choices leaves it, all blank.
+// REQUIRES: 1 <= choice_count <= max_choices.
 void answer_choices(std::int16_t choice_count, const AnswerOptions& options);
 
 // One turn: shows the prompt through `in`, reads a choice line from it and

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dialogue/slot_mask.h"
 #include "io/writer.h"
 #include "timetable/print_slots.h"
+#include "timetable/slot_mask.h"
 #include "timetable/timetable.h"
 
 namespace {
@@ -16,26 +16,11 @@ struct Level {
   unsigned alternatives;
 };
 
-// The lowest slot and the number of slots of every mask of slot bits 0 to 9,
-// looked up in the search's inner loops so that they visit only the slots
-// they can use.
-struct MaskTable {
-  std::uint8_t lowest[1u << (slot_count + 1)] = {};
-  std::uint8_t count[1u << (slot_count + 1)] = {};
-  constexpr MaskTable() {
-    for (unsigned mask = 1; mask < sizeof lowest; ++mask) {
-      int j = 0;
-      while ((mask >> j & 1u) == 0) ++j;
-      lowest[mask] = static_cast<std::uint8_t>(j);
-      count[mask] = static_cast<std::uint8_t>(count[mask & (mask - 1)] + 1);
-    }
-  }
-};
-constexpr MaskTable masks;
-
-// The search keeps the text of the current row beside the slot table, so
-// that a timetable is written as a copy of that row with a byte or two
-// changed instead of being formatted anew: rows are nearly all the output.
+// The search holds the timetable being built in one place: the text of its
+// row, rendered once from the slot table, so that a timetable is written as
+// a copy of that row with a byte or two changed instead of being formatted
+// anew (rows are nearly all the output). Which slots are still open is a
+// mask beside it, and the slot table itself is only read.
 //
 // The last two choices are written into each copy, never into the row
 // itself. A one-byte store into the row followed at once by the wide loads
@@ -51,31 +36,24 @@ class Search {
     if (level + 1 == end_) return write_rows(level->key, level->alternatives & open, 0, blank);
     if (level + 2 == end_) return place_last_two(level, open);
     long rows = 0;
-    for (unsigned rest = level->alternatives & open; rest != 0; rest &= rest - 1) {
-      const int j = masks.lowest[rest];
-      set(j, level->key);
+    for (unsigned rest = level->alternatives & open; rest != 0; rest = without_lowest(rest)) {
+      const int j = lowest_slot(rest);
+      row_[occupant_column(j)] = level->key;
       rows += place(level + 1, open & ~(1u << j));
-      set(j, blank);
+      row_[occupant_column(j)] = blank;
     }
     return rows;
   }
 
  private:
-  void set(int j, char key) {
-    slots[j] = key;
-    row_[occupant_column(j)] = key;
-  }
-
   // The last two choices: the first one's slot goes into each copy of the row
   // along with the last one's.
   long place_last_two(const Level* level, unsigned open) {
     const Level& last = level[1];
     long rows = 0;
-    for (unsigned rest = level->alternatives & open; rest != 0; rest &= rest - 1) {
-      const int j = masks.lowest[rest];
-      slots[j] = level->key;
+    for (unsigned rest = level->alternatives & open; rest != 0; rest = without_lowest(rest)) {
+      const int j = lowest_slot(rest);
       rows += write_rows(last.key, last.alternatives & open & ~(1u << j), j, level->key);
-      slots[j] = blank;
     }
     return rows;
   }
@@ -84,12 +62,12 @@ class Search {
   // of the output: the current row with `key` in that slot, and with
   // `other_key` in slot `other` unless `other` is 0.
   long write_rows(char key, unsigned candidates, int other, char other_key) {
-    const int rows = masks.count[candidates];
+    const int rows = slots_in(candidates);
     char* out = output.extend(static_cast<std::size_t>(rows) * row_size);
-    for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
+    for (unsigned rest = candidates; rest != 0; rest = without_lowest(rest)) {
       std::memcpy(out, row_, row_size);
       if (other != 0) out[occupant_column(other)] = other_key;
-      out[occupant_column(masks.lowest[rest])] = key;
+      out[occupant_column(lowest_slot(rest))] = key;
       out += row_size;
     }
     return rows;

@@ -10,9 +10,16 @@ namespace {
 
 bool is(const char* argument, const char* text) { return std::strcmp(argument, text) == 0; }
 
-// Takes the long option `name` (the argument after its "--"). Returns false
-// when it has decided the action.
-bool take_long(const char* argument, const CommandLineRules& rules, CommandLine& line) {
+bool is_name(const char* name, std::size_t length, const char* long_name) {
+  return long_name != nullptr && std::strncmp(name, long_name, length) == 0 &&
+         long_name[length] == '\0';
+}
+
+// Takes the long option `name` (the argument after its "--"), and its value
+// after an "=" or from the next argument, which `next` then steps past.
+// Returns false when it has decided the action.
+bool take_long(const char* argument, int argc, const char* const* argv, int& next,
+               const CommandLineRules& rules, CommandLine& line) {
   const char* name = argument + 2;
   if (is(name, "help")) {
     line.action = CommandLineAction::help;
@@ -22,11 +29,27 @@ bool take_long(const char* argument, const CommandLineRules& rules, CommandLine&
     line.action = CommandLineAction::version;
     return false;
   }
+  const char* equals = std::strchr(name, '=');
+  const std::size_t length =
+      equals != nullptr ? static_cast<std::size_t>(equals - name) : std::strlen(name);
   for (int i = 0; i < rules.option_count; ++i) {
-    if (rules.options[i].long_name != nullptr && is(name, rules.options[i].long_name)) {
-      line.given |= 1u << i;
-      return true;
+    const Option& option = rules.options[i];
+    // "--explain=yes" is no option of its own: only a value option has "=".
+    if (!is_name(name, length, option.long_name) || (equals != nullptr && !option.takes_value))
+      continue;
+    line.given |= 1u << i;
+    if (!option.takes_value) return true;
+    if (equals != nullptr) {
+      line.values[i] = equals + 1;
+    } else if (next < argc) {
+      line.values[i] = argv[next++];
+    } else {
+      line.action = CommandLineAction::usage_error;
+      line.error = UsageError::missing_value;
+      line.argument = argument;
+      return false;
     }
+    return true;
   }
   line.action = CommandLineAction::usage_error;
   line.error = UsageError::unknown_option;
@@ -34,9 +57,11 @@ bool take_long(const char* argument, const CommandLineRules& rules, CommandLine&
   return false;
 }
 
-// Takes the letters of a cluster such as "-eh". Returns false when one of
-// them has decided the action.
-bool take_letters(const char* argument, const CommandLineRules& rules, CommandLine& line) {
+// Takes the letters of a cluster such as "-eh"; a letter that takes a value
+// takes the rest of the cluster, or else the next argument, which `next`
+// then steps past. Returns false when one of them has decided the action.
+bool take_letters(const char* argument, int argc, const char* const* argv, int& next,
+                  const CommandLineRules& rules, CommandLine& line) {
   for (const char* letter = argument + 1; *letter != '\0'; ++letter) {
     if (*letter == 'h') {
       line.action = CommandLineAction::help;
@@ -52,25 +77,45 @@ bool take_letters(const char* argument, const CommandLineRules& rules, CommandLi
       return false;
     }
     line.given |= 1u << i;
+    if (!rules.options[i].takes_value) continue;
+    if (letter[1] != '\0') {
+      line.values[i] = letter + 1;
+    } else if (next < argc) {
+      line.values[i] = argv[next++];
+    } else {
+      line.action = CommandLineAction::usage_error;
+      line.error = UsageError::missing_value;
+      line.letter = *letter;
+      return false;
+    }
+    return true;
   }
   return true;
 }
 
 }  // namespace
 
+void CommandLine::refuse_value(const CommandLineRules& rules, int i, const char* why) {
+  action = CommandLineAction::usage_error;
+  error = UsageError::bad_value;
+  argument = values[i];
+  option = &rules.options[i];
+  reason = why;
+}
+
 CommandLine read_command_line(int argc, const char* const* argv, const CommandLineRules& rules) {
   CommandLine line;
   int operands = 0;
   bool options_ended = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
+  for (int i = 1; i < argc;) {
+    const char* argument = argv[i++];
     const bool is_option = !options_ended && argument[0] == '-' && argument[1] != '\0';
     if (!is_option) {
       if (operands++ == 0) line.file = argument;
     } else if (is(argument, "--")) {
       options_ended = true;
-    } else if (argument[1] == '-' ? !take_long(argument, rules, line)
-                                  : !take_letters(argument, rules, line)) {
+    } else if (argument[1] == '-' ? !take_long(argument, argc, argv, i, rules, line)
+                                  : !take_letters(argument, argc, argv, i, rules, line)) {
       return line;
     }
   }
@@ -111,6 +156,20 @@ int answer_command_line(const CommandLine& line, const CommandLineRules& rules) 
     std::fputs("too many arguments", stderr);
   } else if (line.error == UsageError::empty_file_name) {
     std::fputs("empty file name", stderr);
+  } else if (line.error == UsageError::missing_value) {
+    std::fputs("option '", stderr);
+    if (line.argument != nullptr)
+      write_escaped(line.argument, stderr);
+    else
+      std::fprintf(stderr, "-%c", line.letter);
+    std::fputs("' needs a value", stderr);
+  } else if (line.error == UsageError::bad_value) {
+    std::fputs("invalid value '", stderr);
+    write_escaped(line.argument, stderr);
+    if (line.option->long_name != nullptr)
+      std::fprintf(stderr, "' for --%s: %s", line.option->long_name, line.reason);
+    else
+      std::fprintf(stderr, "' for -%c: %s", line.option->short_name, line.reason);
   } else {
     std::fputs(rules.dash_refusal, stderr);
   }

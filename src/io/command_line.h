@@ -1,13 +1,20 @@
 // The command line of both programs, read as command-line tools read theirs:
 // options anywhere, clustered or not ("-eh"), "--" ends them, and at most
 // one operand, the FILE to read. Every program has -h, --help and --version.
+// An option that takes a value takes it as getopt does: "-f 5", "-f5",
+// "--free 5" or "--free=5"; in a cluster the rest of it is the value
+// ("-ef5").
 #pragma once
 
 // An option of one program besides -h, --help and --version.
 struct Option {
-  char short_name;        // the letter after "-", or 0 for none
-  const char* long_name;  // the name after "--", or nullptr for none
+  char short_name;           // the letter after "-", or 0 for none
+  const char* long_name;     // the name after "--", or nullptr for none
+  bool takes_value = false;  // whether a value comes with it
 };
+
+// Options a program may have besides -h, --help and --version.
+constexpr int max_options = 8;
 
 // What one program's command line looks like.
 struct CommandLineRules {
@@ -30,6 +37,8 @@ enum class UsageError {
   too_many_arguments,
   empty_file_name,
   dash_refused,
+  missing_value,  // `argument` ("--free") or `letter` ("-f") lacks its value
+  bad_value,      // `argument` is the option's value, `reason` why it is wrong
 };
 
 struct CommandLine {
@@ -39,8 +48,18 @@ struct CommandLine {
   UsageError error = UsageError::none;
   const char* argument = nullptr;
   char letter = 0;
+  // The value of each option that takes one, the last one given; nullptr
+  // for an option not given.
+  const char* values[max_options] = {};
+  // For bad_value: the option, as its long name or letter, and why.
+  const Option* option = nullptr;
+  const char* reason = nullptr;
 
   bool has(int option) const { return (given >> option & 1u) != 0; }
+
+  // Makes this line a usage error: the value of `options[i]` is wrong for
+  // `why` (a phrase such as "give slots 1 to 9").
+  void refuse_value(const CommandLineRules& rules, int i, const char* why);
 };
 
 // Reads argv[1] to argv[argc - 1]. The first -h, --help, --version or
