@@ -18,10 +18,10 @@
 #include "dialogue/crowded_group.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/explain.h"
+#include "io/writer.h"
 #include "timetable/load_timetable.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 namespace {
 

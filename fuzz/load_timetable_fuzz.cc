@@ -12,9 +12,9 @@
 
 #include "check/check_timetable.h"
 #include "io/escape.h"
+#include "io/writer.h"
 #include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "dialogue/find_timetables.h"
 #include "dialogue/place_fixed_lectures.h"
 #include "dialogue/read_choices.h"
+#include "io/writer.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 void take_turn(const Source& in, std::int16_t& choice_count, LineEnd& line_end) {
   in.ask(in.context, prompt);  // the prompt shows before the program waits

@@ -2,8 +2,8 @@
 
 #include "dialogue/count_timetables.h"
 #include "dialogue/crowded_group.h"
-#include "timetable/timetable.h"
 #include "io/writer.h"
+#include "timetable/timetable.h"
 
 bool explain_answers = false;
 

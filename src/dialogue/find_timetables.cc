@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "dialogue/slot_mask.h"
+#include "io/writer.h"
 #include "timetable/print_slots.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "dialogue/standard_input.h"
 #include "io/command_line.h"
 #include "io/diagnostics.h"
-#include "timetable/load_timetable.h"
 #include "io/platform.h"
 #include "io/read_file.h"
 #include "io/writer.h"
+#include "timetable/load_timetable.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "timetable/timetable.h"
 #include "io/writer.h"
+#include "timetable/timetable.h"
 
 void place_fixed_lectures(std::int16_t choice_count, std::int16_t& fixed_ok) {
   fixed_ok = 1;
