@@ -187,9 +187,10 @@ ulimit -f 65536  # 64 MiB a file: a program that writes on forever fails fast
 missing=timetable-missing-$$-$RANDOM
 mkdir x
 if [ -n "$windows" ]; then
-  # Wine shows the root of the Unix file system as the drive Z:.
-  root='Z:\' sep='\'
-  folder_x="Z:${work//\//\\}\\x"
+  # Wine shows the root of the Unix file system as the drive Z:, and a
+  # diagnostic shows each backslash escaped, as two.
+  root='Z:\\' sep='\\'
+  folder_x="Z:${work//\//"$sep"}${sep}x"
 else
   root=/ sep=/
   folder_x=$work/x

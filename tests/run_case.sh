@@ -100,13 +100,18 @@ if ! cmp -s "$work/output" "$work/expected"; then
   diff <(od -c "$work/expected" | head -40) <(od -c "$work/output" | head -40)
   failed=1
 fi
+# Diagnostics show a backslash escaped, as two: on Windows every separator
+# of a path.
 work_name=$work
-[ -n "${TIMETABLE_WINDOWS:-}" ] && work_name="Z:${work//\//\\}"
+separator=/
+if [ -n "${TIMETABLE_WINDOWS:-}" ]; then
+  separator='\\'
+  work_name="Z:${work//\//"$separator"}"
+fi
 if [ -f "$(case_file stderr)" ]; then
-  separator=/
-  [ -n "${TIMETABLE_WINDOWS:-}" ] && separator='\\'
+  # Each backslash doubled once more for sed's replacement text.
   expected_errors=$(line_ends < "$(case_file stderr)" |
-    sed "s|@WORK@/|@WORK@$separator|g; s|@WORK@|${work_name//\\/\\\\}|g"; echo .)
+    sed "s|@WORK@/|@WORK@${separator//\\/\\\\}|g; s|@WORK@|${work_name//\\/\\\\}|g"; echo .)
 else
   expected_errors=.
 fi
