@@ -17,7 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One .exe a program that needs only the DLLs every Windows has.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# The tests run the programs through Wine, by a script that tries again
+# only when Wine itself fails to start a program (wine_emulator.sh).
 find_program(wine_program NAMES wine wine64)
 if(wine_program)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_program})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine_emulator.sh)
 endif()

@@ -20,6 +20,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The dependencies are what the programs link: the C and C++ runtimes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# Files for the .deb alone, added to its staging folder: lintian's override
+# for the line editor linked in.
+if(TIMETABLE_HAS_LINE_EDITOR)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/deb_only_files.cmake.in
+                 ${PROJECT_BINARY_DIR}/deb_only_files.cmake @ONLY)
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/deb_only_files.cmake)
+endif()
+
 option(TIMETABLE_WINDOWS_ZIP "Build the Windows programs with MinGW-w64 and package them as a zip" OFF)
 if(TIMETABLE_WINDOWS_ZIP)
   find_program(mingw_compiler x86_64-w64-mingw32-g++-posix)

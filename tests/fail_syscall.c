@@ -67,7 +67,7 @@ static void on_sigsys(int signal_number, siginfo_t* info, void* context) {
       marked_syscall(info->si_syscall, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10], r[REG_R8]);
 }
 
-static void give_up(const char* why) {
+__attribute__((noreturn)) static void give_up(const char* why) {
   fprintf(stderr, "fail_syscall: %s\n", why);
   _exit(77);
 }

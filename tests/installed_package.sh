@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Unpacks the packages that the package workflow wrote and runs end-to-end
 # cases against the programs as installed: the .deb into a temporary root,
-# and, under Wine where it is at hand, the Windows zip.
+# and, under Wine where it is at hand, the Windows zip. Then installs the
+# same build without root, as the README does into ~/.local, and uninstalls
+# it again.
 #
 # usage: installed_package.sh PACKAGE_BUILD_DIR
 set -u
@@ -33,6 +35,31 @@ bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable" "$tests/e2e/worked_examp
   fail "installed timetable: worked example"
 bash "$tests/run_case.sh" "$root/deb/usr/bin/timetable-check" "$tests/e2e_check/slips" ||
   fail "installed timetable-check: slips"
+
+# Without root: `cmake --install` into a prefix of which one folder is
+# there already. It writes no file that only the .deb needs, and
+# uninstalling leaves the prefix as it was: the folders the install made are
+# gone, the one that was there stays.
+prefix=$root/home/.local
+mkdir -p "$prefix/share/man"
+cmake --install "$build" --prefix "$prefix" > /dev/null || fail "cmake --install failed"
+[ -x "$prefix/bin/timetable" ] || fail "cmake --install wrote no bin/timetable"
+[ ! -e "$prefix/share/lintian" ] || fail "cmake --install wrote lintian's override, which the .deb alone needs"
+if [ -e "$root/deb/usr/share/doc/timetable/copyright" ] &&
+   grep -q '^libedit ' "$root/deb/usr/share/doc/timetable/copyright"; then
+  [ -e "$root/deb/usr/share/lintian/overrides/timetable" ] ||
+    fail "the .deb holds libedit but lacks lintian's override"
+fi
+cmake --build "$build" --target uninstall > /dev/null || fail "uninstalling failed"
+left=$(cd "$root/home" && find . | sort | tr '\n' ' ')
+[ "$left" = ". ./.local ./.local/share ./.local/share/man " ] ||
+  fail "after uninstalling, the prefix holds: $left"
+
+# The README's commands, shown indented, run as written as root, on a
+# machine without sudo as much as with it.
+if grep -nE '^    .*\bsudo\b' "$tests/../README.md"; then
+  fail "README.md shows a command that needs sudo, which root may not have"
+fi
 
 zips=("$build"/timetable-*-windows-x86_64.zip)
 [ -f "${zips[0]}" ] || { echo "no Windows zip in $build"; exit 1; }

@@ -6,9 +6,19 @@
 #
 # A small library put in front of the C library makes malloc fail after
 # FAIL_AFTER calls; the program runs with a file that needs memory for its
-# warnings, its table and their text.
+# warnings, its table and their text. Exits 77 (skipped) where no such
+# library can be put in front: on Windows, and under the sanitizers, whose
+# runtime owns malloc (TIMETABLE_SANITIZERS set).
 set -u
 program=$1
+if [ -n "${TIMETABLE_WINDOWS:-}" ]; then
+  echo "skipped: Windows has no dynamic loader to put a failing malloc in front"
+  exit 77
+fi
+if [ -n "${TIMETABLE_SANITIZERS:-}" ]; then
+  echo "skipped: the sanitizers' runtime owns malloc"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/shim.c" <<'C'

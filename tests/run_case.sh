@@ -6,10 +6,13 @@
 # CASE_DIR holds:
 #   data       the timetable file, or a folder, copied into a fresh working
 #              folder, links followed (absent: the program finds no file), or
-#   data.sh    a script whose output is the timetable file
+#   data.sh    a script whose output is the timetable file; the case fails
+#              when the script fails or writes nothing
+#   data_size  (with data.sh) the number of bytes data.sh must write
 #   input      standard input (absent: empty); a folder makes standard input
 #              that folder, or
-#   input.sh   a script whose output is standard input
+#   input.sh   a script whose output is standard input; the case fails
+#              when the script fails or writes nothing
 #   no_input   (any content) standard input is closed
 #   args       the program's arguments, one a line (absent: none)
 #   expected   the exact standard output
@@ -49,13 +52,32 @@ line_ends() {
 work=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$work"' EXIT
 
+# Runs the generator SCRIPT into FILE; a generator that fails or writes
+# nothing would leave the case testing something else than it says.
+generate() {  # script, file
+  if ! bash "$1" > "$2"; then
+    echo "$1 failed"
+    exit 1
+  fi
+  if [ ! -s "$2" ]; then
+    echo "$1 wrote nothing"
+    exit 1
+  fi
+}
 if [ -f "$case_dir/data.sh" ]; then
-  bash "$case_dir/data.sh" > "$work/data"
+  generate "$case_dir/data.sh" "$work/data"
+  if [ -f "$case_dir/data_size" ]; then
+    size=$(wc -c < "$work/data")
+    if [ "$size" != "$(cat "$case_dir/data_size")" ]; then
+      echo "$case_dir/data.sh wrote $size bytes, not $(cat "$case_dir/data_size")"
+      exit 1
+    fi
+  fi
 elif [ -e "$case_dir/data" ]; then
   cp -RL "$case_dir/data" "$work/data"
 fi
 if [ -f "$case_dir/input.sh" ]; then
-  bash "$case_dir/input.sh" > "$work/input"
+  generate "$case_dir/input.sh" "$work/input"
 elif [ -e "$case_dir/input" ]; then
   cp -R "$case_dir/input" "$work/input"
 else
@@ -78,13 +100,18 @@ if ! cmp -s "$work/output" "$work/expected"; then
   diff <(od -c "$work/expected" | head -40) <(od -c "$work/output" | head -40)
   failed=1
 fi
+# Diagnostics show a backslash escaped, as two: on Windows every separator
+# of a path.
 work_name=$work
-[ -n "${TIMETABLE_WINDOWS:-}" ] && work_name="Z:${work//\//\\}"
+separator=/
+if [ -n "${TIMETABLE_WINDOWS:-}" ]; then
+  separator='\\'
+  work_name="Z:${work//\//"$separator"}"
+fi
 if [ -f "$(case_file stderr)" ]; then
-  separator=/
-  [ -n "${TIMETABLE_WINDOWS:-}" ] && separator='\\'
+  # Each backslash doubled once more for sed's replacement text.
   expected_errors=$(line_ends < "$(case_file stderr)" |
-    sed "s|@WORK@/|@WORK@$separator|g; s|@WORK@|${work_name//\\/\\\\}|g"; echo .)
+    sed "s|@WORK@/|@WORK@${separator//\\/\\\\}|g; s|@WORK@|${work_name//\\/\\\\}|g"; echo .)
 else
   expected_errors=.
 fi

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """The dialogue at a terminal, typed key by key into a pseudo-terminal.
 
-usage: terminal_dialogue.py PROGRAM PROGRAM_WITHOUT_EDITING [--no-line-editor]
+usage: terminal_dialogue.py --list
+       terminal_dialogue.py --case NAME PROGRAM PROGRAM_WITHOUT_EDITING [--no-line-editor]
+
+--list prints the case names, one a line; --case runs one case and exits 0
+(passed), 1 (failed) or 77 (skipped, with the reason printed).
 
 PROGRAM is timetable as built, with line editing unless --no-line-editor
 says that the build has none; PROGRAM_WITHOUT_EDITING is the same program
@@ -56,6 +60,10 @@ TOO_MANY = b"\r\ntoo many subject choices: at most 98 fit on one line\r\n"
 
 class Failure(Exception):
     pass
+
+
+class Skipped(Exception):
+    """The case cannot run here; the reason says why."""
 
 
 def settings(fd):
@@ -369,7 +377,7 @@ def case_read_error(program, work):
             reported = errors.read()
         what = f"a read that fails after {keys!r}"
         if status == 77:
-            return  # the system call cannot be made to fail here
+            raise Skipped("the system call cannot be made to fail here")
         if status != 2 or reported != b"timetable: read error: Input/output error\n":
             raise Failure(f"{what}: exit status {status}, standard error {reported!r}")
         if shown != PROMPT + keys[:2]:
@@ -393,40 +401,50 @@ def case_without_editing(terminal):
         raise Failure("the terminal's settings changed")
 
 
+EDITOR_CASES = ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt", "typed_ahead",
+                "long_line", "keys_of_other_terminals", "redrawn_line",
+                "end_of_input_before_the_full_stop", "read_error"]
+CASES = ["keys_no_arrow_becomes", "end_of_input", "ctrl_c", "resized_window",
+         "standard_output_in_a_file"] + EDITOR_CASES + ["without_editing"]
+
+
 def main():
-    program, plain_program = (os.path.realpath(p) for p in sys.argv[1:3])
-    editing = "--no-line-editor" not in sys.argv[3:]
-    names = ["keys_no_arrow_becomes", "end_of_input", "ctrl_c", "resized_window",
-             "standard_output_in_a_file"]
-    if editing:
-        names += ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt",
-                  "typed_ahead", "long_line", "keys_of_other_terminals", "redrawn_line",
-                  "end_of_input_before_the_full_stop"]
-        if "TIMETABLE_FAIL_SYSCALL" in os.environ:
-            names.append("read_error")
-    cases = [(name, program) for name in names] + [("without_editing", plain_program)]
-    failed = 0
-    for name, case_program in cases:
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(CASES))
+        return 0
+    if len(sys.argv) < 5 or sys.argv[1] != "--case" or sys.argv[2] not in CASES:
+        print(__doc__.split("\n\n")[1], file=sys.stderr)
+        return 2
+    name = sys.argv[2]
+    program, plain_program = (os.path.realpath(p) for p in sys.argv[3:5])
+    editing = "--no-line-editor" not in sys.argv[5:]
+    try:
+        if name in EDITOR_CASES and not editing:
+            raise Skipped("this build of timetable has no line editor")
+        if name == "read_error" and "TIMETABLE_FAIL_SYSCALL" not in os.environ:
+            raise Skipped("no library to make a system call fail here")
+        case_program = plain_program if name == "without_editing" else program
         with tempfile.TemporaryDirectory() as work:
             with open(os.path.join(work, "data"), "w") as data:
                 data.write(DATA)
             case = globals()["case_" + name]
-            try:
-                if name in ("standard_output_in_a_file", "read_error"):
-                    case(case_program, work)
-                else:
-                    terminal = Terminal(case_program, work,
-                                        editor=editing and case_program == program)
-                    try:
-                        case(terminal)
-                    finally:
-                        terminal.close()
-                print(f"ok {name}")
-            except (Failure, OSError, subprocess.SubprocessError) as failure:
-                print(f"FAILED {name}: {failure}")
-                failed += 1
-    print(f"{len(cases) - failed} passed, {failed} failed")
-    return 1 if failed else 0
+            if name in ("standard_output_in_a_file", "read_error"):
+                case(case_program, work)
+            else:
+                terminal = Terminal(case_program, work,
+                                    editor=editing and case_program == program)
+                try:
+                    case(terminal)
+                finally:
+                    terminal.close()
+        print(f"ok {name}")
+        return 0
+    except Skipped as reason:
+        print(f"skipped {name}: {reason}")
+        return 77
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print(f"FAILED {name}: {failure}")
+        return 1
 
 
 if __name__ == "__main__":

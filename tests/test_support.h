@@ -11,9 +11,9 @@
 #include <string>
 
 #include "dialogue/read_choices.h"
+#include "io/writer.h"
 #include "timetable/load_timetable.h"
 #include "timetable/timetable.h"
-#include "io/writer.h"
 
 // A file of its own in the temporary folder, holding `text` at first and
 // removed at the end. Test processes run side by side, so each name carries

@@ -36,9 +36,11 @@ void report_unreadable(const char* program, const char* name, int error) {
   }
   // The name comes from the command line and the folder from the file
   // system: either may hold bytes a terminal would obey.
+  // The separator is escaped with them, so that a Windows path shows every
+  // backslash alike.
   std::fprintf(stderr, "%s: cannot read ", program);
   write_escaped(folder, stderr);
-  std::fputs(separator, stderr);
+  write_escaped(separator, stderr);
   write_escaped(name, stderr);
   std::fprintf(stderr, ": %s\n", std::strerror(error));
 }

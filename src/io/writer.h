@@ -13,8 +13,10 @@
 // Where the writer's output goes: a stream in the programs, memory or a
 // failing device in the tests. `write` must write all `size` bytes at `data`
 // and return 0, or the errno of a failure; it gets `context` as it stands.
-// A function and a pointer rather than a virtual class, so that the programs
-// need no C++ runtime library.
+// A function and a pointer rather than a virtual class, whose type
+// information would come from the C++ runtime library: timetable uses
+// nothing else of it and so loads no libstdc++ when it starts.
+// timetable-check, which builds strings and tables, does load it.
 struct Sink {
   int (*write)(void* context, const char* data, std::size_t size) = nullptr;
   void* context = nullptr;

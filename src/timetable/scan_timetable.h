@@ -44,9 +44,11 @@ enum class EntryKind {
 //   free_text(FilePosition, int byte)  a byte after it, before the line end
 //   line_end(FilePosition)             every line feed, wherever it stands
 //   closing_line(FilePosition)         the key of the closing line
-//   end_of_file(FilePosition)          the file ended before the closing line
-//                                      was read to its line end; the position
-//                                      is that of the last byte
+//   end_of_file(FilePosition)          the file ended before its closing line
+//                                      began; the position is that of the last
+//                                      byte ({0, 0} in an empty file). A file
+//                                      that ends inside the closing line gets
+//                                      no end_of_file.
 // and, only where the visitor has them, two more, which others need not
 // write and pay nothing for:
 //   blank(FilePosition, int byte)      a byte of an entry list skipped as a
