@@ -16,6 +16,9 @@ struct AnswerOptions {
   bool explain = false;
   // Slots kept free, slot j as bit j (1 to 9); 0 for none.
   unsigned kept_free = 0;
+  // At a terminal: the command of the pager for answers taller than the
+  // window (answer_through_pager); nullptr for none.
+  const char* pager = nullptr;
 };
 
 // Writes the answer to the choices 1 to choice_count of the choice list, as
