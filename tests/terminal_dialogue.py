@@ -94,7 +94,7 @@ class Terminal:
         self.settings_before = settings(self.slave)
         env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", **(environment or {}))
         self.process = subprocess.Popen(
-            [program], cwd=work, env=env, stdin=self.slave,
+            [program, "--plain"], cwd=work, env=env, stdin=self.slave,
             stdout=self.slave if stdout is None else stdout, stderr=stderr,
             start_new_session=True,
             preexec_fn=own_terminal)

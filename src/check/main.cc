@@ -24,7 +24,7 @@ constexpr CommandLineRules rules = {
     "  FILE           the file to check (default: data; - for standard input)\n"
     "  -h, --help     show this help\n"
     "      --version  show the version\n"
-    "The manual page: man timetable-check\n",
+    "The manual page: man timetable-check, or docs/timetable-check.1 in the source folder\n",
     nullptr,
     0,
     nullptr,  // "-" reads standard input

@@ -4,6 +4,7 @@
 
 #include "dialogue/explain.h"
 #include "dialogue/find_timetables.h"
+#include "dialogue/pager.h"
 #include "dialogue/place_fixed_lectures.h"
 #include "dialogue/read_choices.h"
 #include "io/writer.h"
@@ -55,7 +56,11 @@ void take_turn(const Source& in, std::int16_t& choice_count, LineEnd& line_end,
     output.text("\ntoo many subject choices: at most 98 fit on one line\n");
     return;
   }
-  answer_choices(choice_count, options);
+  if (options.pager != nullptr) {
+    answer_through_pager(choice_count, options);
+  } else {
+    answer_choices(choice_count, options);
+  }
 }
 
 void take_turn(std::FILE* in, std::int16_t& choice_count, LineEnd& line_end,

@@ -19,6 +19,9 @@ struct AnswerOptions {
   // them as kept_free_cell, a fixed lecture there is a clash, and no
   // alternative or count uses them.
   unsigned kept_free = 0;
+  // At a terminal: the command of the pager for answers taller than the
+  // window (answer_through_pager); nullptr for none.
+  const char* pager = nullptr;
 };
 
 // What a kept-free slot shows in a row and in a clash pair. No subject of a

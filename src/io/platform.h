@@ -38,3 +38,29 @@ bool start_line_editor();
 // of the input, with `error` 0, or when the input fails, with `error` its
 // errno. REQUIRES: start_line_editor() returned true.
 bool edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
+
+// The size of the terminal window that standard output shows in. Returns
+// false where it is no terminal or reports no size.
+bool window_size(int& rows, int& columns);
+
+// Whether answers can go through a pager here (POSIX systems; Windows has
+// none).
+bool can_page();
+
+// Whether the program `name` (its first `length` bytes) can be found as the
+// shell would find it: as a path when it holds a slash, else in a folder of
+// PATH, as an executable file.
+bool find_program(const char* name, std::size_t length);
+
+// Starts `command` through /bin/sh -c with a pipe to its standard input, as
+// a pager: LESS set to FRX for it where LESS is unset, Ctrl-C ignored by the
+// program until end_pager, and a broken pipe an error of the write, not a
+// signal. `sink` comes back writing to the pipe. Returns false, with nothing
+// started, when the pipe or the process cannot be made.
+struct Sink;
+bool start_pager(const char* command, Sink& sink);
+
+// Closes the pipe, waits for the pager to end, and gives the terminal its
+// settings and the program its signal handling back as they were.
+// REQUIRES: start_pager returned true.
+void end_pager();

@@ -39,6 +39,10 @@ class Writer {
   // The sink's context must outlive the binding.
   void bind(Sink sink);
 
+  // The sink output goes to, so that output can go elsewhere for a while
+  // (through a pager) and come back, its error forgotten, by bind.
+  Sink sink() const { return sink_; }
+
   void put(char c) {
     if (used_ == capacity) drain();
     buffer_[used_++] = c;
