@@ -47,7 +47,8 @@ TEST(AnswerLineCount, IsTheHeightOfTheAnswerWritten) {
     AnswerOptions options;
     options.explain = random() % 4 != 0;
     options.kept_free = random() % 2 == 0 ? 0 : (1u << (1 + random() % 9));
-    for (int width : {0, 80, 40, 20, 7}) {
+    // Each width where a heading, a row or a letter a row wraps differently.
+    for (int width : {0, 80, 46, 45, 44, 42, 41, 27, 26, 20, 7, 1}) {
       const std::int16_t choice_count = load_and_read(file, line + ".\n");
       const long predicted = answer_line_count(choice_count, options, width);
       std::string written;
