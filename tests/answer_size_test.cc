@@ -64,6 +64,21 @@ TEST(AnswerLineCount, IsTheHeightOfTheAnswerWritten) {
   }
 }
 
+// The count line is as wide as its number: 90 timetables make it 22
+// columns, which wrap at 21 but not at 22.
+TEST(AnswerLineCount, CountsTheDigitsOfTheCount) {
+  const std::string file = "A A1 A2 A3.\nB A4 A5 A6 A7 A8 A9.\nC A4 A5 A6 A7 A8 A9.\n.\n";
+  for (int width : {21, 22}) {
+    const std::int16_t choice_count = load_and_read(file, "abc.\n");
+    const long predicted = answer_line_count(choice_count, AnswerOptions{}, width);
+    CapturedOutput out;
+    answer_choices(choice_count, AnswerOptions{});
+    const std::string written = out.text();
+    ASSERT_NE(written.find("\n90 possible timetables"), std::string::npos);
+    EXPECT_EQ(predicted, height(written, width)) << width;
+  }
+}
+
 // Counting writes nothing and leaves the tables as they were.
 TEST(AnswerLineCount, WritesNothing) {
   const std::int16_t choice_count = load_and_read("M 1 2 A3 A4.\nP 5 A3 A4.\nH 1.\n.\n", "mph.\n");
