@@ -47,7 +47,8 @@ TEST(AnswerLineCount, IsTheHeightOfTheAnswerWritten) {
     AnswerOptions options;
     options.explain = random() % 4 != 0;
     options.kept_free = random() % 2 == 0 ? 0 : (1u << (1 + random() % 9));
-    for (int width : {0, 80, 40, 20, 7}) {
+    // Each width where a heading, a row or a letter a row wraps differently.
+    for (int width : {0, 80, 46, 45, 44, 42, 41, 27, 26, 20, 7, 1}) {
       const std::int16_t choice_count = load_and_read(file, line + ".\n");
       const long predicted = answer_line_count(choice_count, options, width);
       std::string written;
@@ -60,6 +61,21 @@ TEST(AnswerLineCount, IsTheHeightOfTheAnswerWritten) {
           << file << line << " width " << width << " explain " << options.explain << "\n"
           << written;
     }
+  }
+}
+
+// The count line is as wide as its number: 90 timetables make it 22
+// columns, which wrap at 21 but not at 22.
+TEST(AnswerLineCount, CountsTheDigitsOfTheCount) {
+  const std::string file = "A A1 A2 A3.\nB A4 A5 A6 A7 A8 A9.\nC A4 A5 A6 A7 A8 A9.\n.\n";
+  for (int width : {21, 22}) {
+    const std::int16_t choice_count = load_and_read(file, "abc.\n");
+    const long predicted = answer_line_count(choice_count, AnswerOptions{}, width);
+    CapturedOutput out;
+    answer_choices(choice_count, AnswerOptions{});
+    const std::string written = out.text();
+    ASSERT_NE(written.find("\n90 possible timetables"), std::string::npos);
+    EXPECT_EQ(predicted, height(written, width)) << width;
   }
 }
 

@@ -45,6 +45,8 @@ const SlotsCase slots_cases[] = {
     {"x", false, 0},
     {"-5", false, 0},
     {"5a", false, 0},
+    {"5:", false, 0},  // the character after 9
+    {"/", false, 0},   // the character before 0
 };
 // clang-format on
 

@@ -36,9 +36,9 @@ struct LineCounter {
   }
 };
 
-// The digits of n, as Writer::number writes it.
+// The digits of a count, as Writer::number writes it.
 long digits(long n) {
-  long count = n < 0 ? 2 : 1;
+  long count = 1;
   for (n /= 10; n != 0; n /= 10) ++count;
   return count;
 }

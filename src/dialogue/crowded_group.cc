@@ -1,5 +1,7 @@
 #include "dialogue/crowded_group.h"
 
+#include <cassert>
+
 #include "timetable/slot_mask.h"
 
 namespace {
@@ -15,7 +17,7 @@ bool comes_first(unsigned a, unsigned b) {
 }  // namespace
 
 bool find_crowded_group(const char* keys, int count, unsigned kept_free, CrowdedGroup& group) {
-  if (count > max_choices) count = max_choices;  // no line holds more
+  assert(count <= max_choices);
   unsigned taken = kept_free;
   for (int i = 0; i < count; ++i) taken |= slot_bits(subject_of(keys[i]).fixed);
   const unsigned free_slots = all_slots & ~taken;

@@ -22,4 +22,5 @@ struct CrowdedGroup {
 // sorted slot numbers (3 4 before 3 5 before 4 5); its choices are the first
 // ones, in typed order, whose free alternatives all lie in those slots.
 // Returns false when every choice can get an alternative.
+// REQUIRES: count <= max_choices, as on every line.
 bool find_crowded_group(const char* keys, int count, unsigned kept_free, CrowdedGroup& group);

@@ -72,7 +72,6 @@ bool take_letters(const char* argument, int argc, const char* const* argv, int& 
     if (i == rules.option_count) {
       line.action = CommandLineAction::usage_error;
       line.error = UsageError::unknown_letter;
-      line.argument = argument;
       line.letter = *letter;
       return false;
     }
