@@ -25,7 +25,19 @@ bool placed(const SlotSet& checked, const SlotSet& read, const SlotSet& less) {
   return true;
 }
 
-// Checks each line of the report as it is written.
+// `text` with each backslash doubled: what the escaper makes of text that
+// holds no byte it must escape.
+std::string backslashes_doubled(const std::string& text) {
+  std::string doubled;
+  for (char c : text) {
+    doubled += c;
+    if (c == '\\') doubled += c;
+  }
+  return doubled;
+}
+
+// Checks each line of the report as it is written: the escaper finds nothing
+// in it to escape but its backslashes.
 int check_report_line(void* context, const char* data, std::size_t size) {
   auto* line = static_cast<std::string*>(context);
   for (std::size_t i = 0; i < size; ++i) {
@@ -33,7 +45,7 @@ int check_report_line(void* context, const char* data, std::size_t size) {
       *line += data[i];
       continue;
     }
-    if (escaped(*line) != *line || line->size() > 600) {
+    if (escaped(*line) != backslashes_doubled(*line) || line->size() > 600) {
       std::fprintf(stderr, "unsafe or long report line: %s\n", escaped(*line).c_str());
       std::abort();
     }
