@@ -90,9 +90,7 @@ const WarningCase warning_cases[] = {
      "M 1.\n.\nnotes\nP 5 A6. Physics\n",
      {{2, "the closing line comes too early: line 4, 'P 5 A6. Physics', and all after"}}},
     {"no_closing_line", "M 1.\nP 2.\n", {{2, "no closing line"}}},
-    {"file_ends_on_an_empty_line",
-     "M 1.\n\n",
-     {{2, "no full stop and no closing line: the entry list of subject \\x0a"}}},
+    {"file_ends_on_an_empty_line", "M 1.\n\n", {{2, "empty line"}}},
     {"no_subject", ".\n", {{1, "no subject"}}},
     {"empty_file", "", {{0, "no closing line"}}},
     // Slips that change what timetable reads, each with the one warning it needs.

@@ -1,7 +1,6 @@
 // The closing line: missing, written as something else (",", "END", "。"),
 // missing before notes, or come too early, before subject lines. Each is one
 // slip, however many lines it takes with it.
-#include <algorithm>
 #include <climits>
 
 #include "check/rule_support.h"
@@ -58,15 +57,8 @@ class ClosingLineRule : public Rule {
                         ": the notes from here on are read as subject lines",
                     "add a line holding a lone full stop before line " + where);
       warnings.claim(prose_start_, LONG_MAX);
-    } else if (context.in_list()) {
-      const long line = std::min(context.list_line(), at.line);
-      warnings.warn(line,
-                    "no full stop and no closing line: the entry list of " + context.owner() +
-                        " runs to the end of the file",
-                    "end the list with a full stop, and the file with a line holding a lone "
-                    "full stop");
-      warnings.claim(line, at.line);
-    } else if (!context.closing_line_taken()) {
+    } else if (!context.in_list() && !context.closing_line_taken()) {
+      // A list that runs to the end is warned of as that.
       warnings.warn(at.line,
                     "no closing line: the file should end with a line holding a lone full stop",
                     "add a line holding a lone full stop at the end");

@@ -6,9 +6,12 @@ namespace {
 
 bool is_comment(std::string_view text) {
   if (text.empty()) return false;
+  // A remark: no slot with a full stop after it, which would make it a
+  // subject line of a key that is no letter.
   if (text[0] == '#' || text[0] == ';' || text[0] == '%' || text.substr(0, 2) == "//" ||
       text.substr(0, 2) == "--")
-    return true;
+    return text.find('.') == std::string_view::npos ||
+           text.find_first_of("0123456789") == std::string_view::npos;
   // A title: words of letters and no slot nor full stop.
   const Words<8> words(text);
   if (words.count < 2) return false;

@@ -1,5 +1,7 @@
 // An entry list with no full stop on its line: it runs on to the next full
 // stop, and the lines on the way are read as its entries.
+#include <algorithm>
+
 #include "check/rule_support.h"
 
 namespace {
@@ -46,6 +48,16 @@ class RunOnRule : public Rule {
                     "end the list with a full stop: everything before the one on line " + where +
                         " is read as its entries");
     }
+  }
+
+  void end_of_file(const CheckContext& context, WarningList& warnings, FilePosition at) override {
+    if (!context.in_list()) return;
+    const long line = std::min(context.list_line(), at.line);
+    warnings.warn(line,
+                  "no full stop and no closing line: the entry list of " + context.owner() +
+                      " runs to the end of the file",
+                  "end the list with a full stop, and the file with a line holding a lone full "
+                  "stop");
   }
 
  private:

@@ -17,6 +17,7 @@ std::string alternatives_of(std::string_view text) {
     if (c == '-') dash = last >= 0;
     if (!is_digit(static_cast<unsigned char>(c))) continue;
     const int digit = c - '0';
+    if (digit == 0) continue;  // no slot
     for (int n = dash && digit > last ? last + 1 : digit; n <= digit; ++n) {
       if (!out.empty()) out += ' ';
       out += 'A';

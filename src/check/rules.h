@@ -18,9 +18,9 @@ class Rule;
   RULE(joined_lines)                \
   RULE(look_alike)                  \
   RULE(marker)                      \
-  RULE(run_on)                      \
   RULE(lower_case_marker)           \
   RULE(word)                        \
+  RULE(run_on)                      \
   RULE(stop_in_name)                \
   RULE(free_text)                   \
   RULE(twice)                       \
