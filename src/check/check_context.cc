@@ -5,11 +5,8 @@
 #include "check/rules.h"
 #include "timetable/keys.h"
 
-CheckContext::CheckContext(CheckReport& report, bool read_after_closing_line)
-    : report_(report),
-      warnings_(report),
-      rules_(make_rules()),
-      read_after_closing_line_(read_after_closing_line) {
+CheckContext::CheckContext(CheckReport& report)
+    : report_(report), warnings_(report), rules_(make_rules()) {
   index_.fill(-1);
 }
 
@@ -152,7 +149,6 @@ void CheckContext::closing_line(FilePosition at) {
 }
 
 bool CheckContext::after_closing_line(FilePosition at, int byte) {
-  if (!read_after_closing_line_) return false;
   bool more = false;
   each_rule(
       [&](Rule& rule) { more = rule.after_closing_line(*this, warnings_, at, byte) || more; });

@@ -36,7 +36,7 @@ constexpr bool is_slip_key(int key) { return key == '\n' || key == ' ' || key ==
 
 class CheckContext {
  public:
-  CheckContext(CheckReport& report, bool read_after_closing_line);
+  explicit CheckContext(CheckReport& report);
   ~CheckContext();
 
   // The scanner's events.
@@ -91,7 +91,6 @@ class CheckContext {
   CheckReport& report_;
   WarningList warnings_;
   std::vector<std::unique_ptr<Rule>> rules_;
-  bool read_after_closing_line_;
 
   std::array<int, 0x80> index_;             // where each key's subject is in the table, or -1
   std::array<Subject, 0x80> read_{};        // each key's lectures as read, slot 0 and all
