@@ -300,32 +300,39 @@ struct Slip {
   const char* name;
   std::string line;
   bool needs_blank_after_key;  // it is a slip only where other lines write one
+  const char* warning;         // a phrase of the one warning it gets
 };
 
 const Slip slips[] = {
-    {"second_full_stop", "Q 6.. A2 A4 A9. English", false},
-    {"entries_after_the_full_stop", "K 1. 2. A3. A4. Maths", false},
-    {"no_lecture", "K. Mathematics", false},
-    {"alternative_joined_by_a_dash", "K 1 A3-4. Maths", false},
-    {"alternative_joined_by_a_slash", "K 1 A3/6. Maths", false},
-    {"alternatives_joined_by_commas", "K 1 A4,8,9. Maths", false},
-    {"digit_after_a_name", "K 1 History 2.", false},
-    {"room_after_a_name", "K 4 A7 A8 Geography, Room 3.14", false},
-    {"lost_key", "A1 A2. Art", true},
-    {"escape_in_a_name", "K 1. Ma\x1b[31mths", false},
-    {"another_subject_on_a_key", "M 7. Music", false},
-    {"no_full_stop", "K 1 2 A3 A4 Mathematics", false},
-    {"empty_line", "", false},
-    {"blank_before_the_key", " K 1. Maths", false},
-    {"lower_case_marker", "K 1 a3. Maths", false},
-    {"marker_then_blank", "K 1 A 3. Maths", false},
-    {"digits_in_a_word", "K 1 Room101.", false},
-    {"digits_side_by_side", "K 12. Maths", false},
-    {"slot_zero", "K 0 1. Maths", false},
-    {"fixed_and_alternative", "K 1 A1 A2. Maths", false},
-    {"non_ascii_key", "\xc3\x96 1. \xc3\x96konomie", false},
-    {"digit_key", "1 2. One", false},
-    {"marker_then_letter", "K 1 AB. Maths", false},
+    {"second_full_stop", "Q 6.. A2 A4 A9. English", false, "after the full stop is free text"},
+    {"entries_after_the_full_stop", "K 1. 2. A3. A4. Maths", false,
+     "after the full stop is free text"},
+    {"no_lecture", "K. Mathematics", false, "subject K gets no lecture"},
+    {"alternative_joined_by_a_dash", "K 1 A3-4. Maths", false,
+     "'A3-4': only the digit right after an A"},
+    {"alternative_joined_by_a_slash", "K 1 A3/6. Maths", false,
+     "'A3/6': only the digit right after an A"},
+    {"alternatives_joined_by_commas", "K 1 A4,8,9. Maths", false,
+     "'A4,8,9': only the digit right after an A"},
+    {"digit_after_a_name", "K 1 History 2.", false, "'2' after 'History' is a fixed lecture"},
+    {"room_after_a_name", "K 4 A7 A8 Geography, Room 3.14", false,
+     "'3' after 'Room' is a fixed lecture"},
+    {"lost_key", "A1 A2. Art", true, "line starts with 'A1'"},
+    {"escape_in_a_name", "K 1. Ma\x1b[31mths", false, "the control character \\x1b"},
+    {"another_subject_on_a_key", "M 7. Music", false, "subject M was already given on line 1"},
+    {"no_full_stop", "K 1 2 A3 A4 Mathematics", false, "no full stop on this line"},
+    {"empty_line", "", false, "empty line"},
+    {"blank_before_the_key", " K 1. Maths", false, "line starts with a blank"},
+    {"lower_case_marker", "K 1 a3. Maths", false, "'a3' is the fixed lecture 3"},
+    {"marker_then_blank", "K 1 A 3. Maths", false, "'A' followed by a blank"},
+    {"digits_in_a_word", "K 1 Room101.", false, "'Room101' stands before the full stop"},
+    {"digits_side_by_side", "K 12. Maths", false, "'12': each digit is a fixed lecture"},
+    {"slot_zero", "K 0 1. Maths", false, "slot 0 is never part of a timetable"},
+    {"fixed_and_alternative", "K 1 A1 A2. Maths", false,
+     "slot 1 is both a fixed lecture and an alternative"},
+    {"non_ascii_key", "\xc3\x96 1. \xc3\x96konomie", false, "which is no ASCII character"},
+    {"digit_key", "1 2. One", false, "the key '1' is not a letter"},
+    {"marker_then_letter", "K 1 AB. Maths", false, "'A' followed by 'B'"},
 };
 
 std::string write_style(const Style& style, const std::string* slip) {
@@ -344,16 +351,17 @@ TEST(CheckCorpus, CleanStylesStayQuiet) {
   }
 }
 
-// Every slip, put on line 2 of every style, is warned of at line 2, and
-// gives no warning at any other line.
-TEST(CheckCorpus, EachSlipIsWarnedOfAtItsLineInEveryStyle) {
+// Every slip, put on line 2 of every style, gets its one warning, at line
+// 2, and no other.
+TEST(CheckCorpus, EachSlipGetsItsOneWarningInEveryStyle) {
   for (const Style& style : styles) {
     for (const Slip& slip : slips) {
       if (slip.needs_blank_after_key && !style.blank_after_key) continue;
       const CheckReport report = check(write_style(style, &slip.line));
-      ASSERT_FALSE(report.warnings.empty()) << style.name << " with " << slip.name;
-      for (const Warning& w : report.warnings)
-        EXPECT_EQ(w.line, 2) << style.name << " with " << slip.name << ": " << w.message;
+      ASSERT_EQ(report.warning_count(), 1) << style.name << " with " << slip.name;
+      EXPECT_EQ(report.warnings[0].line, 2) << style.name << " with " << slip.name;
+      EXPECT_NE(report.warnings[0].message.find(slip.warning), std::string::npos)
+          << style.name << " with " << slip.name << ": " << report.warnings[0].message;
     }
   }
 }

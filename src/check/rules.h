@@ -25,11 +25,11 @@ class Rule;
   RULE(free_text)                   \
   RULE(twice)                       \
   RULE(fixed_and_alternative)       \
-  RULE(same_name)                   \
   RULE(second_line)                 \
   RULE(group)                       \
   RULE(lost_key)                    \
-  RULE(subject)
+  RULE(subject)                     \
+  RULE(same_name)
 
 #define TIMETABLE_CHECK_DECLARE_RULE(name) std::unique_ptr<Rule> make_##name##_rule();
 TIMETABLE_CHECK_RULES(TIMETABLE_CHECK_DECLARE_RULE)
