@@ -49,8 +49,7 @@ struct Warning {
   long line;
   std::string message;
   std::string note;
-  long order;  // its place among all the warnings found
-  int rank;    // the place of the rule that gave it; the lower wins a line
+  int rank;  // the place of the rule that gave it; the lower wins a line
 };
 
 struct CheckReport {

@@ -4,10 +4,8 @@
 
 namespace {
 
-// The heap's order: its top is the latest warning kept.
-bool earlier(const Warning& a, const Warning& b) {
-  return a.line != b.line ? a.line < b.line : a.order < b.order;
-}
+// The heap's order: its top is the latest warning kept. No two have one line.
+bool earlier(const Warning& a, const Warning& b) { return a.line < b.line; }
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void WarningList::warn(long line, std::string message, std::string note) {
     count_dropped(kept.back().line);
     kept.pop_back();
   }
-  kept.push_back(Warning{line, std::move(message), std::move(note), order_++, rank_});
+  kept.push_back(Warning{line, std::move(message), std::move(note), rank_});
   std::push_heap(kept.begin(), kept.end(), earlier);
 }
 

@@ -50,7 +50,6 @@ class WarningList {
 
   CheckReport& report_;
   int rank_ = 0;
-  long order_ = 0;
   // The lines past the kept ones already counted, one bit a line up to
   // max_counted_lines; past them, only the line counted last is known.
   std::vector<bool> counted_lines_;
