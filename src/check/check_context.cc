@@ -24,7 +24,9 @@ std::string CheckContext::owner() const {
   return key_ < 0x80 ? "subject " + key_text(key_) : "the dropped line";
 }
 
-void CheckContext::keep_byte(int byte) {
+// Bytes are kept by their column, so that each is kept once, where it stands.
+void CheckContext::keep_byte(long column, int byte) {
+  if (column != static_cast<long>(line_text_.size()) + 1) return;
   if (line_text_.size() < LineView::max_bytes) {
     line_text_ += static_cast<char>(byte);
   } else {
@@ -44,7 +46,7 @@ void CheckContext::key(FilePosition at, int byte) {
   quiet_line_ = is_slip_key(byte) ? list_line_ : 0;
   quiet_first_column_only_ = false;
   line_starts_subject_ = true;
-  if (byte != '\n') keep_byte(byte);
+  if (byte != '\n') keep_byte(at.column, byte);
   if (key_ >= 0x80) {
     subject_index_ = -1;
   } else {
@@ -61,12 +63,12 @@ void CheckContext::key(FilePosition at, int byte) {
 }
 
 void CheckContext::blank(FilePosition at, int byte) {
-  keep_byte(byte);
+  keep_byte(at.column, byte);
   each_rule([&](Rule& rule) { rule.blank(*this, warnings_, at, byte); });
 }
 
 void CheckContext::entry(FilePosition at, EntryKind kind, int byte, int next) {
-  keep_byte(byte);
+  keep_byte(at.column, byte);
   if (!word_.empty() && (at.line != word_line_ || at.column != word_end_ + 1)) end_word();
   if (word_.empty()) start_word(at);
   word_end_ = at.column;
@@ -79,7 +81,7 @@ void CheckContext::entry(FilePosition at, EntryKind kind, int byte, int next) {
     add_slot(at.line, next - '0', false);
   }
   if (kind == EntryKind::alternative || kind == EntryKind::empty_marker) {
-    if (next != EOF && next != '\n' && next != '.') keep_byte(next);
+    if (next != '\n' && next != EOF) keep_byte(at.column + 1, next);
     // The byte the marker took belongs to its word unless it is a blank.
     if (next == EOF || next == '.' || is_blank_code(next)) {
       end_word();
@@ -98,7 +100,7 @@ void CheckContext::add_slot(long line, int n, bool fixed) {
 }
 
 void CheckContext::full_stop(FilePosition at) {
-  keep_byte('.');
+  keep_byte(at.column, '.');
   line_full_stop_ = at.column;
   end_word();
   in_list_ = false;
@@ -111,8 +113,8 @@ void CheckContext::full_stop(FilePosition at) {
   each_rule([&](Rule& rule) { rule.full_stop(*this, warnings_, at); });
 }
 
-void CheckContext::free_text(FilePosition, int byte) {
-  keep_byte(byte);
+void CheckContext::free_text(FilePosition at, int byte) {
+  keep_byte(at.column, byte);
   // A dropped line's text is no name, and the line is warned of.
   if (subject_index_ >= 0) text_.add(byte);
 }
@@ -141,7 +143,7 @@ void CheckContext::end_line(long number) {
 }
 
 void CheckContext::closing_line(FilePosition at) {
-  keep_byte('.');
+  keep_byte(at.column, '.');
   last_line_ = at.line;
   closing_line_ = at.line;
   line_starts_subject_ = false;

@@ -86,7 +86,7 @@ class CheckContext {
   void end_word();
   void end_text();
   void end_line(long number);
-  void keep_byte(int byte);
+  void keep_byte(long column, int byte);
 
   CheckReport& report_;
   WarningList warnings_;

@@ -30,7 +30,6 @@ class CommentLineRule : public Rule {
                       " is read as a subject line: a timetable "
                       "file has no comment lines",
                   "remove the line, or put the remark after a subject's full stop");
-    warnings.claim(view.number, view.number);
   }
 };
 
