@@ -147,6 +147,8 @@ const SlipFile slip_files[] = {
      4, "U+0000", week_with("C 7 A8. Chemistry"), "C:7/8 H:1/ M:12/34 P:5/36"},
     {"shifted_digit", week_with("C 7 *. Chemistry"), 4, "digit", week_with("C 7 8. Chemistry"),
      "C:78/ H:1/ M:12/34 P:5/36"},
+    {"letter_l_for_a_one", week_with("C 7 l A8. Chemistry"), 4, "the digit meant",
+     week_with("C 7 1 A8. Chemistry"), "C:17/8 H:1/ M:12/34 P:5/36"},
     // Alternatives written another way.
     {"lower_case_a_and_a_blank", week_with("C 7 a 8. Chemistry"), 4, "A8",
      week_with("C 7 A8. Chemistry"), "C:7/8 H:1/ M:12/34 P:5/36"},

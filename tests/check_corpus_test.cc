@@ -39,8 +39,8 @@ struct Figures {
 // What the checker achieves on the corpus now. A change may raise these;
 // one that lowers them fails.
 constexpr int most_false_alarms = 0;
-constexpr int fewest_caught = 51;
-constexpr int fewest_caught_alone = 51;
+constexpr int fewest_caught = 52;
+constexpr int fewest_caught_alone = 52;
 
 TEST(CheckCorpus, KeepsItsRecallAndFalseAlarms) {
   Figures figures;

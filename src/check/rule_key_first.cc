@@ -23,7 +23,9 @@ class KeyFirstRule : public Rule {
     fix += static_cast<char>(meant);
     fix += view.text.substr(words.word[2].data() - view.text.data() - 1);
     if (is_key_word(first)) {
-      if (meant == 'A') return;  // an A and a blank: the marker is warned of
+      // An A and a blank is warned of as that, and a lower-case second
+      // letter is no key.
+      if (meant == 'A' || words.word[1][0] != meant) return;
       warnings.warn(view.number,
                     "two keys start the line, " + quoted(first[0]) + " and " + quoted(meant) +
                         ": the second is ignored, and the lectures go to " +

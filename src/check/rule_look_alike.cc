@@ -1,7 +1,7 @@
 // Characters in an entry list that look like entries but are none: a
 // full-width digit or A, a dash between slots, a no-break space or NUL
-// right after an A, and a shifted digit such as * for 8. Each is named by
-// its code point, with what timetable reads instead.
+// right after an A, a shifted digit such as * for 8, and an l or I for 1.
+// Each is named by its code point, with what timetable reads instead.
 #include <cstdio>
 
 #include "check/rule_support.h"
@@ -87,8 +87,15 @@ class LookAlikeRule : public Rule {
                     "write the A and its slot together, with nothing between them");
       return true;
     }
-    if (character.size() == 1 && is_shifted_digit(character[0]) && is_space_byte(before) &&
-        (is_space_byte(after) || after == ',')) {
+    const bool alone = is_space_byte(before) && (is_space_byte(after) || after == ',');
+    if (character.size() == 1 && (character[0] == 'l' || character[0] == 'I') && alone) {
+      warnings.warn(line,
+                    "'" + std::string(character) +
+                        "' stands where a slot would, but is a letter: timetable ignores it",
+                    "write the digit meant: 1, if the letter stands for it");
+      return true;
+    }
+    if (character.size() == 1 && is_shifted_digit(character[0]) && alone) {
       warnings.warn(line,
                     "'" + std::string(character) +
                         "' stands where a slot would, but is no digit: timetable ignores it",
