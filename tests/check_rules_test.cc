@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "check/check_timetable.h"
 #include "test_support.h"
@@ -108,5 +109,88 @@ TEST_P(CheckRules, WarnsOnceWithAFixThatWorksAndLeavesHonestFilesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, CheckRules, ::testing::ValuesIn(rule_cases),
                          [](const auto& info) { return std::string(info.param.rule); });
+
+// The edges of the rules: each file's warnings in order, with a phrase of
+// the message and of the note.
+struct EdgeCase {
+  const char* name;
+  std::string file;
+  struct Expected {
+    long line;
+    const char* message;
+    const char* note;
+  };
+  std::vector<Expected> warnings;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string fixed_first = "F 3 A4. French\nG 5 A6. German\n";
+
+const EdgeCase edge_cases[] = {
+    {"blank_before_a_dash_before_a_key", " - C 7 A8.\n.\n", {{1, "line starts with a blank", ""}}},
+    {"invalid_byte_before_a_full_width_digit",
+     "C 7 \xff\xef\xbc\x98. Chem\n.\n",
+     {{1, "(U+FF18) is a full-width digit", "8"}}},
+    {"invalid_byte_after_an_a",
+     "C 7 A\xff"
+     "8. Chem\n.\n",
+     {{1, "'A' followed by a blank", "A8"}}},
+    {"percent_for_a_digit", "C 7 %. Chem\n.\n", {{1, "'%' stands where a slot would", ""}}},
+    {"ampersand_for_a_digit", "C 7 &. Chem\n.\n", {{1, "'&' stands where a slot would", ""}}},
+    {"lower_case_l_key", "l 5 A6. Latin\n.\n", {}},
+    {"minus_sign_between_slots",
+     "C 7 A8\xe2\x88\x92"
+     "9. Chem\n.\n",
+     {{1, "(U+2212) between slots", "A8 A9"}}},
+    {"em_dash_between_slots",
+     "C 7 A8\xe2\x80\x94"
+     "9. Chem\n.\n",
+     {{1, "(U+2014) between slots", ""}}},
+    {"thin_space_after_an_a",
+     "C 7 A\xe2\x80\x89"
+     "8. Chem\n.\n",
+     {{1, "'A' followed by U+2009", "together"}}},
+    {"narrow_no_break_space_after_an_a",
+     "C 7 A\xe2\x80\xaf"
+     "8. Chem\n.\n",
+     {{1, "'A' followed by U+202F", "together"}}},
+    {"group_with_slot_one",
+     fixed_first + "S A7 1 9. Spanish\n.\n",
+     {{3, "the slots after A7 are fixed lectures", "A1 A7 A9"}}},
+    {"group_where_most_lines_write_alternatives_first", "M 1 A3.\nP A3 5.\nQ A4 6.\n.\n", {}},
+    {"nine_lower_case_markers",
+     "M a1 a2 a3 a4 a5 a6 a7 a8 a9.\n.\n",
+     {{1, "'a1' is the fixed lecture 1", "write them as A1 A2 A3 A4 A5 A6 A7 A8 A9"}}},
+    {"one_lower_case_marker", "M 1 a3.\n.\n", {{1, "'a3'", "write it as A3"}}},
+    {"marker_then_two_digits", "M A 34.\n.\n", {{1, "'A' followed by a blank", "as in A3"}}},
+    {"marker_then_nothing_on_its_line",
+     "M 1 A .\nP 2.\n.\n",
+     {{1, "'A' followed by a blank", "as in A3"}}},
+    {"second_run_on_loses_no_subject",
+     "M 1\nP 2.\nH 1\n7.\n.\n",
+     {{1, "subject P on line 2 is lost", ""},
+      {3, "the entry list of subject H runs on to the full stop on line 4", ""}}},
+    {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
+};
+
+class CheckRuleEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CheckRuleEdges, GivesTheseWarnings) {
+  const EdgeCase& c = GetParam();
+  const CheckReport report = check(c.file);
+  std::string got;
+  for (const Warning& w : report.warnings)
+    got += std::to_string(w.line) + ": " + w.message + " / " + w.note + "\n";
+  ASSERT_EQ(report.warnings.size(), c.warnings.size()) << got;
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    EXPECT_EQ(report.warnings[i].line, c.warnings[i].line) << got;
+    EXPECT_NE(report.warnings[i].message.find(c.warnings[i].message), std::string::npos) << got;
+    EXPECT_NE(report.warnings[i].note.find(c.warnings[i].note), std::string::npos) << got;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CheckRuleEdges, ::testing::ValuesIn(edge_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

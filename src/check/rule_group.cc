@@ -8,6 +8,17 @@
 
 namespace {
 
+// The slots of a mask as alternatives: "A2 A4 A9".
+std::string alternatives_text(unsigned mask) {
+  std::string text;
+  for (int n = 1; n <= slot_count; ++n) {
+    if ((mask & (1u << n)) == 0) continue;
+    text += text.empty() ? "A" : " A";
+    text += static_cast<char>('0' + n);
+  }
+  return text;
+}
+
 class GroupRule : public Rule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int) override {
@@ -17,11 +28,11 @@ class GroupRule : public Rule {
 
   void slot(const CheckContext& context, WarningList&, long line, int n, bool fixed) override {
     if (line != line_ || line != context.list_line() || n == 0) return;
-    if (alternatives_.size() + after_.size() > shown_bytes) return;  // enough to show
     if (!fixed) {
-      alternatives_ += std::string(alternatives_.empty() ? "A" : " A") + static_cast<char>('0' + n);
-    } else if (!alternatives_.empty()) {
-      after_ += std::string(" A") + static_cast<char>('0' + n);
+      if (alternatives_ == 0) first_ = n;
+      alternatives_ |= 1u << n;
+    } else if (alternatives_ != 0) {
+      after_ |= 1u << n;
     } else {
       fixed_before_ = true;
     }
@@ -35,39 +46,41 @@ class GroupRule : public Rule {
     if (fixed_first_lines_ == 0 || fixed_first_lines_ < doubtful_lines_) return;
     for (const Doubt& doubt : doubts_)
       warnings.warn(doubt.line,
-                    "the slots after " + doubt.alternatives.substr(0, 2) +
+                    "the slots after A" + std::string(1, static_cast<char>('0' + doubt.first)) +
                         " are fixed lectures: only the digit right after an A is an "
                         "alternative, and the other lines write fixed lectures first",
-                    "give each alternative its own A: " + doubt.alternatives + doubt.after);
+                    "give each alternative its own A: " + alternatives_text(doubt.slots));
   }
 
  private:
   void end_line() {
-    if (!after_.empty()) {
+    if (after_ != 0) {
       ++doubtful_lines_;
       if (doubts_.size() < CheckReport::max_warnings)
-        doubts_.push_back({line_, alternatives_, after_});
-    } else if (fixed_before_ && !alternatives_.empty()) {
+        doubts_.push_back({line_, first_, alternatives_ | after_});
+    } else if (fixed_before_ && alternatives_ != 0) {
       ++fixed_first_lines_;
     }
-    alternatives_.clear();
-    after_.clear();
+    alternatives_ = 0;
+    after_ = 0;
     fixed_before_ = false;
   }
 
   struct Doubt {
     long line;
-    std::string alternatives;  // "A2"
-    std::string after;         // " A4 A9": the fixed lectures after them, as alternatives
+    int first;       // the slot of its first alternative
+    unsigned slots;  // its alternatives and the fixed lectures after them, as bits
   };
-  static constexpr std::size_t shown_bytes = 40;
   long line_ = 0;
-  std::string alternatives_;  // of the current line, its first shown_bytes bytes
-  std::string after_;
+  // The current line's alternatives, and the fixed lectures after the first
+  // of them, one bit a slot.
+  unsigned alternatives_ = 0;
+  unsigned after_ = 0;
+  int first_ = 0;
   bool fixed_before_ = false;
   long fixed_first_lines_ = 0;
   long doubtful_lines_ = 0;
-  std::vector<Doubt> doubts_;
+  std::vector<Doubt> doubts_;  // the first of the lines in doubt
 };
 
 }  // namespace

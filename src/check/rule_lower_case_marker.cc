@@ -13,9 +13,9 @@ class LowerCaseMarkerRule : public Rule {
     if (line_ != at.line) {
       line_ = at.line;
       first_ = slot;
-      fix_.clear();
+      slots_ = 0;
     }
-    if (fix_.size() < 3 * slot_count) fix_ += std::string(fix_.empty() ? "A" : " A") + slot;
+    slots_ |= 1u << (slot - '0');
   }
 
   void line(const CheckContext&, WarningList& warnings, const LineView&) override {
@@ -29,20 +29,26 @@ class LowerCaseMarkerRule : public Rule {
   void warn(WarningList& warnings) {
     if (line_ == 0) return;
     if (warnings.wants(line_)) {
+      std::string fix;
+      for (int n = 0; n <= slot_count; ++n) {
+        if ((slots_ & (1u << n)) == 0) continue;
+        fix += fix.empty() ? "A" : " A";
+        fix += static_cast<char>('0' + n);
+      }
       std::string message = "'a";
       message += first_;
       message += "' is the fixed lecture ";
       message += first_;
       message += ": only a capital A marks an alternative";
       warnings.warn(line_, std::move(message),
-                    (fix_.size() > 2 ? "write them as " : "write it as ") + fix_);
+                    ((slots_ & (slots_ - 1)) != 0 ? "write them as " : "write it as ") + fix);
     }
     line_ = 0;
   }
 
   long line_ = 0;  // a line with a lower-case a before a digit, not yet warned of
   char first_ = 0;
-  std::string fix_;  // "A8 A9"
+  unsigned slots_ = 0;  // the slots of those a's, one bit each
 };
 
 }  // namespace

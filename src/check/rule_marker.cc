@@ -38,22 +38,24 @@ class MarkerRule : public Rule {
       return;
     }
     const std::string text = word.shown();
-    warn_about_blank(warnings, text.size() == 1 && is_digit(text[0]) ? text : "3");
+    warn_about_blank(warnings, text.size() == 1 && is_digit(text[0]) ? text : "");
   }
   void line(const CheckContext&, WarningList& warnings, const LineView&) override {
-    if (blank_line_ != 0) warn_about_blank(warnings, "3");
+    if (blank_line_ != 0) warn_about_blank(warnings, "");
   }
   void end_of_file(const CheckContext&, WarningList& warnings, FilePosition) override {
-    if (blank_line_ != 0) warn_about_blank(warnings, "3");
+    if (blank_line_ != 0) warn_about_blank(warnings, "");
   }
 
  private:
+  // `slot` is the digit after the blank, or empty when no digit follows.
   void warn_about_blank(WarningList& warnings, const std::string& slot) {
     if (warnings.wants(blank_line_))
       warnings.warn(blank_line_,
                     "'A' followed by a blank adds no alternative, and a digit after the blank is a "
                     "fixed lecture",
-                    "write the A and its slot together, as in A" + slot);
+                    slot.empty() ? "write the A and its slot together, as in A3"
+                                 : "write the A and its slot together: A" + slot);
     blank_line_ = 0;
   }
 

@@ -47,9 +47,9 @@ bool is_alternative_word(std::string_view text) {
 
 class WordRule : public Rule {
  public:
-  void key(const CheckContext&, WarningList&, FilePosition at, int) override {
+  void key(const CheckContext&, WarningList&, FilePosition, int) override {
     blank_line_ = 0;
-    (void)at;
+    alternative_.clear();
   }
   void blank(const CheckContext&, WarningList&, FilePosition at, int byte) override {
     if (byte == ' ' || byte == '\t') blank_line_ = at.line;
@@ -121,7 +121,7 @@ class WordRule : public Rule {
                                  " is a fixed lecture; an alternative is a capital A with its "
                                  "slot right after it",
                              "write it as A" + digit);
-      if (is_joining_word(previous_) && alternative_line_ == line)
+      if (is_joining_word(previous_) && !alternative_.empty())
         return warnings.warn(line,
                              "'" + previous_ + " " + digit + "': " + digit +
                                  " is a fixed lecture, not an alternative",
@@ -148,7 +148,6 @@ class WordRule : public Rule {
     }
     if (is_alternative_word(word.text())) {
       alternative_ = word.text();
-      alternative_line_ = line;
     }
   }
 
@@ -185,8 +184,7 @@ class WordRule : public Rule {
   std::string name_word_;
   std::string name_text_;
   long name_warned_line_ = 0;
-  std::string alternative_;  // the last alternative written as a word, as A2
-  long alternative_line_ = 0;
+  std::string alternative_;  // the entry list's last alternative written as a word, as A2
 };
 
 }  // namespace

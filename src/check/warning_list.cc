@@ -63,7 +63,6 @@ void WarningList::warn(long line, std::string message, std::string note) {
 }
 
 void WarningList::claim(long first, long last) {
-  if (claims_.size() == max_claims) return;
   claims_.push_back({first, last, rank_});
   auto& kept = report_.warnings;
   const auto dropped = std::remove_if(kept.begin(), kept.end(), [&](const Warning& w) {

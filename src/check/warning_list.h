@@ -42,7 +42,6 @@ class WarningList {
     long last;
     int rank;
   };
-  static constexpr std::size_t max_claims = 100;
 
   bool claimed(long line) const;
   Warning* kept_at(long line);
@@ -55,5 +54,5 @@ class WarningList {
   std::vector<bool> counted_lines_;
   long last_counted_line_ = -1;
   static constexpr long max_counted_lines = 1L << 20;
-  std::vector<Claim> claims_;
+  std::vector<Claim> claims_;  // a few a file: each rule that claims does so once
 };
