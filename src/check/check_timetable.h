@@ -57,7 +57,7 @@ struct CheckReport {
   static constexpr std::size_t max_warnings = 100;
 
   std::vector<Warning> warnings;         // in file order
-  long more_warnings = 0;                // found but not kept
+  long more_warnings = 0;                // lines with a warning past those kept
   std::vector<CheckedSubject> subjects;  // in the order of their first lines
 
   bool clean() const { return warnings.empty() && more_warnings == 0; }
