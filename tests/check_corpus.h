@@ -80,6 +80,8 @@ const CleanFile clean_files[] = {
     {"name_after_a_number", "F 3 A4. 2 Fremdsprachen\nM 1 2. Mathematics\n.\n"},
     {"single_alternative", "S A7. Sport\nM 1 2 A3 A4. Mathematics\n.\n"},
     {"name_before_the_full_stop", "M 1 2 A3 A4 Mathematics.\nP 5 A3 A6 Physics.\n.\n"},
+    {"name_with_a_capital_a_before_the_full_stop",
+     "M 1 2 A3 A4 Advanced Mathematics.\nA 5 A6 Art.\n.\n"},
     {"prose_after_the_closing_line",
      week + "Notes: bring a calculator on Mondays.\nRoom 101 is on the first floor.\n"},
     {"prose_with_slots_after_the_closing_line",

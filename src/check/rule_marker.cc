@@ -1,4 +1,5 @@
-// An A that adds no alternative, since no digit follows it at once.
+// An A that adds no alternative, since no digit follows it at once, unless
+// it starts a word of a name.
 #include "check/rule_support.h"
 
 namespace {
@@ -8,6 +9,9 @@ class MarkerRule : public Rule {
   void entry(const CheckContext& context, WarningList& warnings, FilePosition at, EntryKind kind,
              int, int next) override {
     if (kind != EntryKind::empty_marker || context.word_quiet() || !warnings.wants(at.line)) return;
+    // A name written before the full stop, as in "Advanced Maths.": its A
+    // adds nothing, and nothing was meant.
+    if (next >= 'a' && next <= 'z') return;
     if (next == EOF) {
       warnings.warn(at.line, "'A' at the end of the file adds no alternative");
     } else if (next == '\n') {
