@@ -172,6 +172,8 @@ const EdgeCase edge_cases[] = {
      {{1, "subject P on line 2 is lost", ""},
       {3, "the entry list of subject H runs on to the full stop on line 4", ""}}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
+    // Past the first LineView::max_bytes bytes of a line, nothing is looked at.
+    {"title_past_the_bytes_kept", "C 7 " + std::string(400, 'y') + " Mr. Smith A8\n.\n", {}},
 };
 
 class CheckRuleEdges : public ::testing::TestWithParam<EdgeCase> {};

@@ -7,7 +7,10 @@ namespace {
 class StopInNameRule : public Rule {
  public:
   void line(const CheckContext&, WarningList& warnings, const LineView& view) override {
-    if (!view.starts_subject || view.full_stop_column < 3) return;
+    // A full stop past the bytes kept is not looked at.
+    if (!view.starts_subject || view.full_stop_column < 3 ||
+        view.full_stop_column > static_cast<long>(view.text.size()))
+      return;
     const std::string_view before = view.text.substr(0, view.full_stop_column - 1);
     std::size_t start = before.size();
     while (start > 0 && is_letter(static_cast<unsigned char>(before[start - 1]))) --start;
