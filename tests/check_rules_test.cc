@@ -125,6 +125,12 @@ struct EdgeCase {
 
 void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
+std::string lines_of(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
 const std::string fixed_first = "F 3 A4. French\nG 5 A6. German\n";
 
 const EdgeCase edge_cases[] = {
@@ -172,8 +178,10 @@ const EdgeCase edge_cases[] = {
      {{1, "subject P on line 2 is lost", ""},
       {3, "the entry list of subject H runs on to the full stop on line 4", ""}}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
-    // Past the first LineView::max_bytes bytes of a line, nothing is looked at.
-    {"title_past_the_bytes_kept", "C 7 " + std::string(400, 'y') + " Mr. Smith A8\n.\n", {}},
+    // A title whose full stop lies past the 300 bytes kept of its line.
+    {"title_past_the_bytes_kept",
+     "C 7" + lines_of(" 1", 147) + " Mrxx. Smith A8\n.\n",
+     {{1, "the fixed lecture 1 is given twice", ""}}},
 };
 
 class CheckRuleEdges : public ::testing::TestWithParam<EdgeCase> {};
