@@ -3,8 +3,9 @@
 // above (which the table has no room for past 0xFE). timetable-check's
 // reading of the same bytes must give exactly what timetable places from the
 // table the reader stored: slots 1 to 9, and no alternative that is also a
-// fixed lecture of the same subject. Its report must hold no byte that could
-// steer a terminal, and no long line.
+// fixed lecture of the same subject, read to the end or, as at a terminal,
+// only to the closing line. Its report must hold no byte that could steer a
+// terminal, no long line, and at most one warning a line.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::rewind(file);
   CheckReport report;
   check_timetable(file, report);
+  std::rewind(file);
+  CheckReport until_closing_line;
+  check_timetable(file, until_closing_line, AfterClosingLine::unread);
   std::fclose(file);
+  for (std::size_t i = 1; i < report.warnings.size(); ++i)
+    if (report.warnings[i].line <= report.warnings[i - 1].line) {
+      std::fprintf(stderr, "two warnings at line %ld, or out of order\n", report.warnings[i].line);
+      std::abort();
+    }
+  if (until_closing_line.subjects.size() != report.subjects.size()) {
+    std::fprintf(stderr, "reading to the closing line only gives other subjects\n");
+    std::abort();
+  }
   std::string line;
   output.bind(Sink{&check_report_line, &line});
   write_report(report, "data");

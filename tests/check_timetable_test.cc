@@ -54,8 +54,8 @@ const WarningCase warning_cases[] = {
     {"empty_line", "M 1.\nP 2.\n\nC 7 A8. Chemistry\n.\n", {{3, "empty line"}}},
     {"line_without_full_stop",
      "M 1 2 A3 A4 Mathematics\nP 5 A3 A6. Physics\n.\n",
-     {{1, "runs on to the full stop on line 2"}}},
-    {"lower_case_marker", "M 1 2 a3 a4.\n.\n", {{1, "'a3' is the fixed lecture 3"}, {1, "'a4'"}}},
+     {{1, "subject P on line 2 is lost, since its line is read as entries of subject M"}}},
+    {"lower_case_marker", "M 1 2 a3 a4.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
     {"high_byte_key",
      "M 1.\n\xc3\x9c 5.\n.\n",
      {{2, "line starts with '\xc3\x9c', which is no ASCII"}}},
@@ -64,22 +64,20 @@ const WarningCase warning_cases[] = {
     {"tab_before_the_key", "\tP 2.\n.\n", {{1, "starts with a tab"}}},
     {"list_runs_to_the_end_of_the_file",
      "M 1.\nP 2\n",
-     {{2, "runs to the end of the file"}, {2, "no closing line"}}},
+     {{2, "no full stop and no closing line: the entry list of subject P runs to the end"}}},
     {"marker_then_blank", "M A 3.\n.\n", {{1, "'A' followed by a blank"}}},
     {"marker_then_letter", "M AB.\n.\n", {{1, "'A' followed by 'B'"}}},
     {"marker_then_marker", "M AA3.\n.\n", {{1, "'AA'"}}},
     {"marker_then_full_stop", "M 1 A.\n.\n", {{1, "right before the full stop"}}},
-    {"marker_at_the_end_of_a_line",
-     "M 1 A\n3.\n.\n",
-     {{1, "'A' at the end of the line"}, {1, "runs on to the full stop on line 2"}}},
+    {"marker_at_the_end_of_a_line", "M 1 A\n3.\n.\n", {{1, "'A' at the end of the line"}}},
     {"digits_in_a_word", "M 1 Room12.\n.\n", {{1, "'Room12'"}}},
     {"a_word_ending_in_a_before_a_digit", "M data3.\n.\n", {{1, "'data3'"}}},
     {"digits_side_by_side", "M 12.\n.\n", {{1, "'12': each digit"}}},
     {"slot_zero", "M 0 1.\n.\n", {{1, "slot 0"}}},
-    {"only_alternative_is_slot_zero", "M A0.\n.\n", {{1, "slot 0"}, {1, "fits in no timetable"}}},
+    {"only_alternative_is_slot_zero", "M A0.\n.\n", {{1, "slot 0"}}},
     {"alternative_on_its_own_fixed_slot",
      "M 1 A1.\nP 2 A3 A2.\n.\n",
-     {{1, "slot 1 is both"}, {1, "subject M fits in no timetable"}, {2, "slot 2 is both"}}},
+     {{1, "slot 1 is both"}, {2, "slot 2 is both"}}},
     {"key_on_a_second_line",
      "M 1. Maths\nP 2.\nm 3. Mechanics\n.\n",
      {{3, "subject M was already given on line 1"}}},
@@ -87,13 +85,17 @@ const WarningCase warning_cases[] = {
     {"delete_key", "\x7f 2.\n.\n", {{1, "'\\x7f' is not a letter"}}},
     {"control_key", "\x01 2.\n.\n", {{1, "\\x01 is a control character"}}},
     {"nul_key", "\0 2.\n.\n"s, {{1, "\\x00 is a control character"}}},
-    {"text_after_the_closing_line", "M 1.\n.\n\n  \nmore\n", {{5, "never read"}}},
+    {"notes_after_the_closing_line", "M 1.\n.\n\n  \nmore\n", {}},
+    {"subject_lines_after_the_closing_line",
+     "M 1.\n.\nnotes\nP 5 A6. Physics\n",
+     {{2, "the closing line comes too early: line 4, 'P 5 A6. Physics', and all after"}}},
     {"no_closing_line", "M 1.\nP 2.\n", {{2, "no closing line"}}},
-    {"file_ends_on_an_empty_line",
-     "M 1.\n\n",
-     {{2, "empty line"}, {2, "runs to the end of the file"}, {2, "no closing line"}}},
+    {"warning_before_a_closing_line_written_as_end",
+     "Z. Zoo\nEND\n",
+     {{1, "subject Z gets no lecture"}, {2, "'END' is no closing line"}}},
+    {"file_ends_on_an_empty_line", "M 1.\n\n", {{2, "empty line"}}},
     {"no_subject", ".\n", {{1, "no subject"}}},
-    {"empty_file", "", {{0, "no closing line"}, {0, "no subject"}}},
+    {"empty_file", "", {{0, "no closing line"}}},
     // Slips that change what timetable reads, each with the one warning it needs.
     {"second_full_stop",
      "E 6.. A2 A4 A9. English\n.\n",
@@ -106,7 +108,7 @@ const WarningCase warning_cases[] = {
      {{1, "'A3 A4 Maths' after the full stop"}}},
     {"subject_without_lectures",
      "P 1.\nM. Mathematics\nM. Mathematics\n.\n",
-     {{2, "subject M gets no lecture"}}},
+     {{2, "subject M gets no lecture"}, {3, "line 3 repeats line 2 exactly"}}},
     {"alternative_joined_by_a_dash",
      "M 1 A3-4.\n.\n",
      {{1, "'A3-4': only the digit right after an A"}}},
@@ -147,7 +149,7 @@ const WarningCase warning_cases[] = {
     {"tab_before_a_key_that_looks_like_a_marker", "\tArt 1.\n.\n", {{1, "starts with a tab"}}},
     {"clash_on_a_line_an_unfinished_list_took",
      "M 1 2\nP 3 A1.\n.\n",
-     {{1, "runs on to the full stop on line 2"}}},
+     {{1, "subject P on line 2 is lost"}}},
     {"closing_line_taken_by_an_unfinished_list",
      "M 1 2\n.\n",
      {{1, "runs on to the full stop that starts line 2"}}},
@@ -156,39 +158,34 @@ const WarningCase warning_cases[] = {
     // What mutants of the checker got away with.
     {"run_on_after_an_empty_line",
      "M 1.\n\nC 7 A8\nP 2. Physics\n.\n",
-     {{2, "empty line"}, {3, "entry list of subject \\x0a runs on to the full stop on line 4"}}},
+     {{2, "empty line"},
+      {3, "subject P on line 4 is lost, since its line is read as entries of subject \\x0a"}}},
     {"key_byte_0x80", "M 1.\n\x80 2.\n.\n", {{2, "the byte \\x80"}}},
     {"word_ends_before_a_marker_at_the_full_stop",
      "M x1A.\n.\n",
-     {{1, "'A' right before the full stop"}, {1, "'x1A' stands before the full stop"}}},
-    {"word_ends_at_a_blank_after_a_marker",
-     "M x1A 3.\n.\n",
-     {{1, "'A' followed by a blank"}, {1, "'x1A' stands"}}},
+     {{1, "'A' right before the full stop"}}},
+    {"word_ends_at_a_blank_after_a_marker", "M x1A 3.\n.\n", {{1, "'A' followed by a blank"}}},
     {"letters_after_an_alternative", "M A3x1.\n.\n", {{1, "'A3x1' stands"}}},
     {"lower_case_a_after_a_letter", "M ba3.\n.\n", {{1, "'ba3' stands"}}},
     {"lower_case_a_after_digits", "M 123 a.\n.\n", {{1, "'123': each digit"}}},
     {"lower_case_a_after_a_dash", "M -a3.\n.\n", {{1, "'a3' is the fixed lecture 3"}}},
-    {"letters_at_the_ends_of_the_range", "M 1 Z2 z3.\n.\n", {{1, "'Z2' stands"}, {1, "'z3'"}}},
+    {"letters_at_the_ends_of_the_range", "M 1 Z2 z3.\n.\n", {{1, "'Z2' stands"}}},
+    {"lower_case_letter_at_the_end_of_the_range", "M 1 z3.\n.\n", {{1, "'z3' stands"}}},
     {"blank_before_a_key_that_looks_like_a_marker", " Art 1.\n.\n", {{1, "starts with a blank"}}},
     {"blank_before_the_key_quiets_only_the_first_word",
-     " P 1 A 2.\n.\n",
-     {{1, "starts with a blank"}, {1, "'A' followed by a blank"}}},
+     " P 1 A 2.\nQ 1 A 2.\n.\n",
+     {{1, "starts with a blank"}, {2, "'A' followed by a blank"}}},
     {"key_a_then_the_full_stop", "M 1.\nP 2.\nA. Art\n.\n", {{3, "subject A gets no lecture"}}},
     {"control_character_in_the_name_of_a_subject_without_lectures",
      "M. Ma\x1bths\n.\n",
-     {{1, "the control character \\x1b"}, {1, "subject M gets no lecture"}}},
+     {{1, "the control character \\x1b"}}},
     {"dropped_line_leaves_the_other_subjects_alone",
      "C A0.\n\xc3 1.\n.\n",
-     {{1, "slot 0"}, {1, "subject C fits in no timetable"}, {2, "the byte \\xc3"}}},
-    {"dropped_line_that_runs_on",
-     "M 1.\n\x80 2\n3.\n.\n",
-     {{2, "the byte \\x80"}, {2, "the entry list of the dropped line runs on"}}},
+     {{1, "slot 0"}, {2, "the byte \\xc3"}}},
+    {"dropped_line_that_runs_on", "M 1.\n\x80 2\n3.\n.\n", {{2, "the byte \\x80"}}},
     {"keys_at_the_ends_of_the_table",
      "\0 A0.\n\x7f 1.\n.\n"s,
-     {{1, "\\x00 is a control character"},
-      {1, "slot 0"},
-      {1, "subject \\x00 fits in no timetable"},
-      {2, "'\\x7f' is not a letter"}}},
+     {{1, "\\x00 is a control character"}, {2, "'\\x7f' is not a letter"}}},
     {"lost_key_beside_a_digit_key_without_a_blank",
      "M 1.\nA1 A2.\n1A3.\n.\n",
      {{2, "line starts with 'A1'"}, {3, "'1' is not a letter"}}},
@@ -211,7 +208,7 @@ const WarningCase warning_cases[] = {
      {{1, "'2\\x09A3\\x09Maths' after the full stop"}}},
     {"entries_before_a_carriage_return_after_the_full_stop",
      "M 1. 2\rA3\n.\n",
-     {{1, "the control character \\x0d"}, {1, "'2\\x0dA3' after the full stop"}}},
+     {{1, "the control character \\x0d"}}},
     {"lower_case_marker_after_a_name",
      "H 1 History a3.\n.\n",
      {{1, "'a3' is the fixed lecture 3"}}},
@@ -306,32 +303,39 @@ struct Slip {
   const char* name;
   std::string line;
   bool needs_blank_after_key;  // it is a slip only where other lines write one
+  const char* warning;         // a phrase of the one warning it gets
 };
 
 const Slip slips[] = {
-    {"second_full_stop", "Q 6.. A2 A4 A9. English", false},
-    {"entries_after_the_full_stop", "K 1. 2. A3. A4. Maths", false},
-    {"no_lecture", "K. Mathematics", false},
-    {"alternative_joined_by_a_dash", "K 1 A3-4. Maths", false},
-    {"alternative_joined_by_a_slash", "K 1 A3/6. Maths", false},
-    {"alternatives_joined_by_commas", "K 1 A4,8,9. Maths", false},
-    {"digit_after_a_name", "K 1 History 2.", false},
-    {"room_after_a_name", "K 4 A7 A8 Geography, Room 3.14", false},
-    {"lost_key", "A1 A2. Art", true},
-    {"escape_in_a_name", "K 1. Ma\x1b[31mths", false},
-    {"another_subject_on_a_key", "M 7. Music", false},
-    {"no_full_stop", "K 1 2 A3 A4 Mathematics", false},
-    {"empty_line", "", false},
-    {"blank_before_the_key", " K 1. Maths", false},
-    {"lower_case_marker", "K 1 a3. Maths", false},
-    {"marker_then_blank", "K 1 A 3. Maths", false},
-    {"digits_in_a_word", "K 1 Room101.", false},
-    {"digits_side_by_side", "K 12. Maths", false},
-    {"slot_zero", "K 0 1. Maths", false},
-    {"fixed_and_alternative", "K 1 A1 A2. Maths", false},
-    {"non_ascii_key", "\xc3\x96 1. \xc3\x96konomie", false},
-    {"digit_key", "1 2. One", false},
-    {"marker_then_letter", "K 1 AB. Maths", false},
+    {"second_full_stop", "Q 6.. A2 A4 A9. English", false, "after the full stop is free text"},
+    {"entries_after_the_full_stop", "K 1. 2. A3. A4. Maths", false,
+     "after the full stop is free text"},
+    {"no_lecture", "K. Mathematics", false, "subject K gets no lecture"},
+    {"alternative_joined_by_a_dash", "K 1 A3-4. Maths", false,
+     "'A3-4': only the digit right after an A"},
+    {"alternative_joined_by_a_slash", "K 1 A3/6. Maths", false,
+     "'A3/6': only the digit right after an A"},
+    {"alternatives_joined_by_commas", "K 1 A4,8,9. Maths", false,
+     "'A4,8,9': only the digit right after an A"},
+    {"digit_after_a_name", "K 1 History 2.", false, "'2' after 'History' is a fixed lecture"},
+    {"room_after_a_name", "K 4 A7 A8 Geography, Room 3.14", false,
+     "'3' after 'Room' is a fixed lecture"},
+    {"lost_key", "A1 A2. Art", true, "line starts with 'A1'"},
+    {"escape_in_a_name", "K 1. Ma\x1b[31mths", false, "the control character \\x1b"},
+    {"another_subject_on_a_key", "M 7. Music", false, "subject M was already given on line 1"},
+    {"no_full_stop", "K 1 2 A3 A4 Mathematics", false, "no full stop on this line"},
+    {"empty_line", "", false, "empty line"},
+    {"blank_before_the_key", " K 1. Maths", false, "line starts with a blank"},
+    {"lower_case_marker", "K 1 a3. Maths", false, "'a3' is the fixed lecture 3"},
+    {"marker_then_blank", "K 1 A 3. Maths", false, "'A' followed by a blank"},
+    {"digits_in_a_word", "K 1 Room101.", false, "'Room101' stands before the full stop"},
+    {"digits_side_by_side", "K 12. Maths", false, "'12': each digit is a fixed lecture"},
+    {"slot_zero", "K 0 1. Maths", false, "slot 0 is never part of a timetable"},
+    {"fixed_and_alternative", "K 1 A1 A2. Maths", false,
+     "slot 1 is both a fixed lecture and an alternative"},
+    {"non_ascii_key", "\xc3\x96 1. \xc3\x96konomie", false, "which is no ASCII character"},
+    {"digit_key", "1 2. One", false, "the key '1' is not a letter"},
+    {"marker_then_letter", "K 1 AB. Maths", false, "'A' followed by 'B'"},
 };
 
 std::string write_style(const Style& style, const std::string* slip) {
@@ -350,16 +354,17 @@ TEST(CheckCorpus, CleanStylesStayQuiet) {
   }
 }
 
-// Every slip, put on line 2 of every style, is warned of at line 2, and
-// gives no warning at any other line.
-TEST(CheckCorpus, EachSlipIsWarnedOfAtItsLineInEveryStyle) {
+// Every slip, put on line 2 of every style, gets its one warning, at line
+// 2, and no other.
+TEST(CheckCorpus, EachSlipGetsItsOneWarningInEveryStyle) {
   for (const Style& style : styles) {
     for (const Slip& slip : slips) {
       if (slip.needs_blank_after_key && !style.blank_after_key) continue;
       const CheckReport report = check(write_style(style, &slip.line));
-      ASSERT_FALSE(report.warnings.empty()) << style.name << " with " << slip.name;
-      for (const Warning& w : report.warnings)
-        EXPECT_EQ(w.line, 2) << style.name << " with " << slip.name << ": " << w.message;
+      ASSERT_EQ(report.warning_count(), 1) << style.name << " with " << slip.name;
+      EXPECT_EQ(report.warnings[0].line, 2) << style.name << " with " << slip.name;
+      EXPECT_NE(report.warnings[0].message.find(slip.warning), std::string::npos)
+          << style.name << " with " << slip.name << ": " << report.warnings[0].message;
     }
   }
 }
@@ -456,7 +461,7 @@ TEST(CheckReport, AFileWithNoLineGetsWarningsWithoutOne) {
   EXPECT_EQ(
       out.text(),
       "data: warning: no closing line: the file should end with a line holding a lone full stop\n"
-      "data: warning: no subject: the file gives none that a choice can name\n");
+      "data: note: add a line holding a lone full stop at the end\n");
 }
 
 TEST(CheckReport, TheTableShowsOnlyWhatTimetablePlaces) {
@@ -482,14 +487,15 @@ TEST(CheckReport, WritesAtMostAHundredWarnings) {
   for (std::size_t i = 0; i < report.warnings.size(); ++i)
     EXPECT_EQ(report.warnings[i].line, static_cast<long>(i) + 1);
 
-  // A warning found late, for an earlier line, takes the place of a later one.
+  // A warning found late, for an earlier line, takes the place of a later
+  // one: the list of line 1 runs on over 200 lines with a slip each.
   std::string markers;
-  for (int i = 0; i < 200; ++i) markers += "A 4 ";
-  const CheckReport late = check("M 1\n" + markers + "\n3.\n.\n");
+  for (int i = 0; i < 200; ++i) markers += "x A 4\n";
+  const CheckReport late = check("M 1\n" + markers + "3.\n.\n");
   ASSERT_EQ(late.warnings.size(), CheckReport::max_warnings);
-  EXPECT_EQ(late.more_warnings, 100);  // the first A of line 2 was its key, meant
+  EXPECT_EQ(late.more_warnings, 101);
   EXPECT_EQ(late.warnings.front().line, 1);
-  EXPECT_NE(late.warnings.front().message.find("runs on to the full stop on line 3"),
+  EXPECT_NE(late.warnings.front().message.find("runs on to the full stop on line 202"),
             std::string::npos);
 
   CapturedOutput out;
@@ -507,16 +513,21 @@ TEST(CheckReport, SaysOneMoreWarningInTheSingular) {
   EXPECT_NE(out.text().find("\ndata: note: 1 more warning not shown\n"), std::string::npos);
 }
 
-// Where the hundredth warning's line has more, those found first are kept.
-TEST(CheckReport, KeepsTheWarningsOfALineInTheOrderFound) {
+// A line gets one warning: where two rules see it, the one earlier in the
+// list of rules wins, even when its warning is found later. Past the kept
+// warnings, such a line is counted once.
+TEST(CheckReport, KeepsOneWarningALineFromTheEarliestRule) {
+  const CheckReport report = check("M a3 A 4.\n.\n");
+  ASSERT_EQ(report.warnings.size(), 1u);
+  EXPECT_NE(report.warnings[0].message.find("'A' followed by a blank"), std::string::npos)
+      << report.warnings[0].message;
+
   std::string file;
-  for (int i = 0; i < 99; ++i) file += "M A 1.\n";
-  const CheckReport report = check(file + "M AB A 1.\n.\n");
-  ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
-  EXPECT_EQ(report.more_warnings, 1);
-  EXPECT_EQ(report.warnings.back().line, 100);
-  EXPECT_NE(report.warnings.back().message.find("'A' followed by 'B'"), std::string::npos)
-      << report.warnings.back().message;
+  for (int i = 0; i < 100; ++i) file += "M A 1 Maths" + std::to_string(i) + ".\n";
+  const CheckReport full = check(file + "Z AB A 1.\n.\n");  // no lecture either
+  ASSERT_EQ(full.warnings.size(), CheckReport::max_warnings);
+  EXPECT_EQ(full.more_warnings, 1);
+  EXPECT_EQ(full.warning_count(), 101);
 }
 
 // A warning that only the whole file shows, for its first line, comes when
@@ -534,7 +545,7 @@ TEST(CheckReport, AWarningFoundLastTakesThePlaceOfTheLatestKept) {
 // Lines that lost their key past the hundredth are counted, not dropped.
 TEST(CheckReport, CountsLinesThatLostTheirKeyPastTheCap) {
   std::string file = "M 1.\n";
-  for (int i = 0; i < 150; ++i) file += "A1 A2.\n";
+  for (int i = 0; i < 150; ++i) file += "A1 A2. Art " + std::to_string(i) + "\n";
   const CheckReport report = check(file + ".\n");
   ASSERT_EQ(report.warnings.size(), CheckReport::max_warnings);
   EXPECT_EQ(report.more_warnings, 50);
@@ -545,7 +556,9 @@ TEST(CheckReport, CountsLinesThatLostTheirKeyPastTheCap) {
 // and a long word are cut with "...".
 TEST(CheckReport, KeepsEveryRowAndWarningShort) {
   std::string file;
-  for (int line = 1; line <= 40000; ++line) file += line % 3 == 0 ? "P 2.\n" : "M 1.\n";
+  // No line a copy of the one before it.
+  for (int line = 1; line <= 40000; ++line)
+    file += line % 3 == 0 ? "P 2.\n" : line % 3 == 1 ? "M 1.\n" : "m 1.\n";
   file += "H 1. " + std::string(5000, 'x') + "\n";
   file += "C 1 Room" + std::string(5000, '1') + ".\n.\n";
   const CheckReport report = check(file);

@@ -182,7 +182,7 @@ TEST(MistakesLine, CountedInTheSingularOrThePlural) {
 TEST(MistakesLine, CountsWhatTheCheckerWarns) {
   Input clean("M 1 2 A3 A4. Mathematics\n.\n");
   EXPECT_EQ(count_likely_mistakes(clean), 0);
-  Input two("M 1 2 A3 A4. Mathematics\nC 7 a8 a9. Chemistry\n.\n");
+  Input two("M 1 2 a3 A4. Mathematics\nC 7 a8 A9. Chemistry\n.\n");
   EXPECT_EQ(count_likely_mistakes(two), 2);
 }
 

@@ -270,11 +270,11 @@ SLIPS = {
     "mistakes_one": ("M 1 2 A3 A4. Mathematics\nC 7 a8. Chemistry\n.\n", "data", (),
                      b"2 subjects in data:\r\nC Chemistry  M Mathematics\r\n"
                      b"data: 1 likely mistake; see timetable-check data\r\n"),
-    "mistakes_two": ("M 1 2 A3 A4. Mathematics\nC 7 a8 a9. Chemistry\n.\n", "data", (),
+    "mistakes_two": ("M 1 2 a3 A4. Mathematics\nC 7 a8 A9. Chemistry\n.\n", "data", (),
                      b"2 subjects in data:\r\nC Chemistry  M Mathematics\r\n"
                      b"data: 2 likely mistakes; see timetable-check data\r\n"),
     # A name the shell would split or take for an option.
-    "mistakes_name_quoted": ("M 1 2 A3 A4. Mathematics\nC 7 a8 a9. Chemistry\n.\n",
+    "mistakes_name_quoted": ("M 1 2 a3 A4. Mathematics\nC 7 a8 A9. Chemistry\n.\n",
                              "-my week's.txt", ("--", "-my week's.txt"),
                              b"2 subjects in -my week's.txt:\r\nC Chemistry  M Mathematics\r\n"
                              b"-my week's.txt: 2 likely mistakes; see timetable-check "

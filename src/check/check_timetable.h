@@ -49,7 +49,7 @@ struct Warning {
   long line;
   std::string message;
   std::string note;
-  long order;  // its place among all the warnings found
+  int rank;  // the place of the rule that gave it; the lower wins a line
 };
 
 struct CheckReport {
@@ -57,16 +57,25 @@ struct CheckReport {
   static constexpr std::size_t max_warnings = 100;
 
   std::vector<Warning> warnings;         // in file order
-  long more_warnings = 0;                // found but not kept
+  long more_warnings = 0;                // lines with a warning past those kept
   std::vector<CheckedSubject> subjects;  // in the order of their first lines
 
   bool clean() const { return warnings.empty() && more_warnings == 0; }
+  // The warnings timetable-check reports: those kept and those only counted.
+  long warning_count() const { return static_cast<long>(warnings.size()) + more_warnings; }
 };
 
 // Reads the timetable file `file` as timetable reads it, and then the rest of
 // the file, into `report`. A read error stops reading; the caller tells it by
 // std::ferror(file).
 void check_timetable(std::FILE* file, CheckReport& report);
+
+// Whether the lines after the closing line are read, to see whether they
+// are subject lines that the closing line cut off. At a terminal they are
+// not: the report comes once the closing line is typed, as timetable stops
+// reading there.
+enum class AfterClosingLine { read, unread };
+void check_timetable(std::FILE* file, CheckReport& report, AfterClosingLine after);
 
 // Writes the report to `output`: each warning as "FILE:LINE: warning:
 // MESSAGE" and its note as "FILE:LINE: note: NOTE", FILE being `file_name`

@@ -20,7 +20,6 @@ bool is_entry_word(const std::string& word) {
 void FreeText::clear() {
   text_.clear();
   spaces_.clear();
-  overflow_ = false;
   cut_ = false;
   control_.clear();
   last_byte_ = 0;
@@ -47,14 +46,14 @@ void FreeText::keep(int byte) {
     // Blanks count only once text follows them.
     if (text_.empty()) return;
     if (text_.size() + spaces_.size() < cap_) spaces_ += static_cast<char>(byte);
-    if (text_.size() + spaces_.size() == cap_) overflow_ = true;
     return;
   }
   if (!spaces_.empty()) {
     text_ += spaces_;
     spaces_.clear();
   }
-  if (overflow_ || text_.size() == cap_) {
+  // Blanks up to the cap, then text: the text is cut there.
+  if (text_.size() == cap_) {
     cut_ = true;
     return;
   }

@@ -34,8 +34,7 @@ class FreeText {
 
   std::size_t cap_;
   std::string text_;
-  std::string spaces_;     // blanks after the text, kept until text follows
-  bool overflow_ = false;  // blanks past the cap were dropped
+  std::string spaces_;  // blanks after the text, kept until text follows
   bool cut_ = false;
   std::string control_;
   int last_byte_ = 0;

@@ -9,6 +9,7 @@
 #include "check/check_timetable.h"
 #include "io/command_line.h"
 #include "io/diagnostics.h"
+#include "io/platform.h"
 #include "io/read_file.h"
 #include "io/writer.h"
 #include "timetable/load_timetable.h"
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     CheckReport report;
     if (std::strcmp(file_name, "-") == 0) {
       file_name = standard_input_name;
-      check_timetable(stdin, report);
+      // Typed at a terminal, the file ends at its closing line, as timetable
+      // reads it: what follows is never read, and no Ctrl-D is needed.
+      check_timetable(stdin, report,
+                      is_terminal(stdin) ? AfterClosingLine::unread : AfterClosingLine::read);
       if (std::ferror(stdin) != 0) {
         report_error(program, "cannot read <stdin>", reason(errno));
         return finish_output(program, status_io_error);

@@ -26,8 +26,6 @@ char Word::add(int byte, EntryKind kind) {
     if (byte >= 'a') lower_case_ = true;
     if (kind == EntryKind::ignored) ++letters_;
     after_alternative_ = false;
-  } else if (kind != EntryKind::ignored) {  // what an A took
-    after_alternative_ = false;
   }
   if (digit && byte == '0') zero_ = true;
   a_starts_slot_ = byte == 'a' && kind == EntryKind::ignored && !after_letter;

@@ -48,6 +48,9 @@ class Word {
   // Fixed lectures and nothing else but punctuation: 2, or 3 in "Room 3.14".
   bool is_fixed_only() const { return digits_ && letters_ == 0 && !alternatives_ && !a_slot_; }
 
+  // Its first bytes, up to shown_bytes + 1, as written.
+  const std::string& text() const { return text_; }
+
   // The word as a warning quotes it: escaped, and cut when long.
   std::string shown() const;
 

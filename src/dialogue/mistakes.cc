@@ -15,17 +15,13 @@ constexpr bool is_plain_in_shell(char c) {
 
 }  // namespace
 
-long warning_count(const CheckReport& report) {
-  return static_cast<long>(report.warnings.size()) + report.more_warnings;
-}
-
 long count_likely_mistakes(std::FILE* file) {
   // The checker's memory is bounded, but the system may still refuse it;
   // then the line is left out, since it never changes an answer.
   try {
     CheckReport report;
     check_timetable(file, report);
-    return warning_count(report);
+    return report.warning_count();
   } catch (const std::bad_alloc&) {
     return -1;
   }

@@ -6,12 +6,6 @@
 #include <cstdio>
 #include <string_view>
 
-struct CheckReport;
-
-// The number of warnings timetable-check prints for the file it read into
-// `report`.
-long warning_count(const CheckReport& report);
-
 // Runs timetable-check's rules over `file` from where it stands and returns
 // the number of warnings, or -1 when the memory for them cannot be had.
 long count_likely_mistakes(std::FILE* file);
