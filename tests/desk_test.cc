@@ -129,9 +129,29 @@ TEST(Summary, NamesFromTheFirstLineThatHasOne) {
             "2 subjects in data:\nM Maths  P Physics\n");
 }
 
+TEST(Summary, EveryKeyALineCanName) {
+  // DEL is a key; a byte of 0x80 and above is none, and its line is dropped.
+  EXPECT_EQ(summary("\x7f 1. Delete\n\x80 2. High\n\xff 3. Higher\n.\n", "data", 80),
+            "1 subject in data:\n'\\x7f' Delete\n");
+}
+
+TEST(Summary, NamesOfAnEarlierFileAreForgotten) {
+  summary("M 1. Mathematics\n.\n", "data", 80);
+  EXPECT_EQ(summary("M 1.\n.\n", "data", 80), "1 subject in data:\nM\n");
+}
+
 TEST(Summary, NoSubjectsAndAnEscapedFileName) {
   EXPECT_EQ(summary("M 0.\n.\n", "week\x1b[2J", 80), "week\\x1b[2J holds no subjects.\n");
   EXPECT_EQ(summary("M 1.\n.\n", "week\x1b", 80), "1 subject in week\\x1b:\nM\n");
+}
+
+TEST(Summary, ANameCutWithinACharacterDropsItsBytes) {
+  // One column of a letter and 39 combining marks fills all but one of the
+  // bytes kept: the two-byte letter after them is cut in half, and goes.
+  std::string marks;
+  for (int i = 0; i < 39; ++i) marks += "\u0301";
+  EXPECT_EQ(summary("M 1. a" + marks + "\u00e9\u00e9\n.\n", "data", 80),
+            "1 subject in data:\nM a" + marks + "\n");
 }
 
 TEST(Summary, ANameLongerThanItsBytesKeepsWholeCharacters) {
@@ -165,6 +185,13 @@ TEST(ShellWord, QuotedAsTheShellNeedsIt) {
       {"\u00fcber", "'\u00fcber'"},
       {"-x", "./-x"},
       {"-x y", "'./-x y'"},
+      {"AZaz09._/-", "AZaz09._/-"},
+      {"Week", "Week"},
+      {"a@", "'a@'"},
+      {"a[", "'a['"},
+      {"a`", "'a`'"},
+      {"a{", "'a{'"},
+      {"a:", "'a:'"},
       {"a\x1b[2J", "'a\\x1b[2J'"},
   };
   for (const auto& c : cases)
@@ -184,6 +211,12 @@ TEST(MistakesLine, CountsWhatTheCheckerWarns) {
   EXPECT_EQ(count_likely_mistakes(clean), 0);
   Input two("M 1 2 a3 A4. Mathematics\nC 7 a8 A9. Chemistry\n.\n");
   EXPECT_EQ(count_likely_mistakes(two), 2);
+  // More than the checker keeps, one a line: those it counts but does not
+  // keep count too.
+  std::string many;
+  for (int i = 0; i < 150; ++i) many += "C 7 a8. Chemistry\n";
+  Input slips(many + ".\n");
+  EXPECT_EQ(count_likely_mistakes(slips), 150);
 }
 
 TEST(RowCounter, RowsAtTheWindowsWidth) {
@@ -242,6 +275,18 @@ TEST(AnswerRows, CountedBeforeTheAnswerIsWritten) {
   // Too many timetables for the window: known from their number alone.
   EXPECT_GT(rows_of_answer(four, "abcd.\n", false, 80, 28), 28);
   EXPECT_GT(rows_of_answer(four, "abcd.\n", false, 80, 23), 23);
+  // At 45 columns a row takes one row, and no more.
+  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 45, 40), 29);
+  // A clash: its count of timetables is 0, however many the keys before or
+  // after it would have.
+  const std::string clash = "A 1 A2A3A4A5A6A7A8A9.\nB 1.\n.\n";
+  EXPECT_EQ(rows_of_answer(clash, "ba.\n", false, 80, 5), 2);
+  EXPECT_EQ(rows_of_answer(clash, "ab.\n", false, 80, 5), 2);
+  // An answer of more than one buffer of output: 2,520 rows, 116 kB.
+  const std::string five =
+      "A A1A2A3A4A5A6A7.\nB A1A2A3A4A5A6A7.\nC A1A2A3A4A5A6A7.\n"
+      "D A1A2A3A4A5A6A7.\nE A1A2A3A4A5A6A7.\n.\n";
+  EXPECT_EQ(rows_of_answer(five, "abcde.\n", false, 80, 3000), 2525);
   // A clash: its line alone.
   EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mh.\n", false, 80, 100), 2);
   // The advice counts: a line for the clash's slot, one for keys without
@@ -254,6 +299,7 @@ TEST(ExplainAfterPlain, TheLaterOneDecides) {
     std::vector<const char*> arguments;
     bool explain;
   } cases[] = {
+      {{"timetable", "data"}, false},
       {{"timetable", "-e"}, true},
       {{"timetable", "--plain"}, false},
       {{"timetable", "-e", "--plain"}, false},

@@ -506,6 +506,120 @@ def case_resized_before_the_answer(program, work):
         terminal.close()
 
 
+def case_answer_of_many_buffers_through_the_pager(program, work):
+    """15,120 rows, 700 kB: all of it reaches the pager, in order."""
+    import itertools
+    write(work, "data", HUGE)
+    terminal = Terminal(program, work, environment={"PAGER": recording_pager(work)})
+    try:
+        terminal.wait_for(PROMPT_END, "the first prompt")
+        terminal.shown = b""
+        terminal.type(b"abcde.\r")
+        terminal.wait_for(b"abcde.\r\n" + PROMPT, "the prompt after the pager")
+        empty = b"".join(b"%3d  " % j for j in range(1, 10)) + b"\n"
+        rows = b""
+        for slots in itertools.permutations(range(1, 10), 5):
+            occupant = {slot: key for key, slot in zip("ABCDE", slots)}
+            rows += "".join(f"{j:3d} {occupant.get(j, ' ')}" for j in range(1, 10)).encode() + b"\n"
+        expected = (b"\nFixed lectures as follows:\n" + empty
+                    + b"Fixed and alternative lectures as follows:\n" + rows
+                    + b"15120 possible timetables\n")
+        if got(work) != expected:
+            raise Failure(f"the pager got {len(got(work) or b'')} bytes, not {len(expected)}")
+        terminal.quit()
+    finally:
+        terminal.close()
+
+
+def pager_in_path(where, what):
+    """PAGER names a program by its name alone, looked for in PATH: a folder
+    of its own ("bin"), or the current folder as an empty entry ("cwd").
+    `what` stands there by that name: the pager ("program"), or a folder or
+    a file that cannot be run, which are no pager."""
+    def case(program, work):
+        write(work, "data", TALL)
+        folder = os.path.join(work, "bin") if where == "bin" else work
+        os.makedirs(folder, exist_ok=True)
+        name = os.path.join(folder, "my-pager")
+        if what == "folder":
+            os.mkdir(name)
+        else:
+            os.rename(recording_pager(work), name)
+            if what == "not_executable":
+                os.chmod(name, 0o644)
+        search = f"{work}/bin:/usr/bin:/bin" if where == "bin" else ":/usr/bin:/bin"
+        terminal = Terminal(program, work, environment={"PAGER": "my-pager", "PATH": search})
+        try:
+            terminal.wait_for(PROMPT_END, "the first prompt")
+            terminal.shown = b""
+            terminal.type(b"abcd.\r")
+            terminal.wait_for(PROMPT, "the prompt after the answer")
+            terminal.quit()
+            errors = terminal.standard_error()
+        finally:
+            terminal.close()
+        if what == "program" and (got(work) != tall_answer() or errors != b""):
+            raise Failure(f"the pager got {got(work)!r}; standard error {errors!r}")
+        if what != "program" and errors != b"timetable: cannot run pager 'my-pager': not found\n":
+            raise Failure(f"standard error holds {errors!r}")
+    return case
+
+
+def case_terminal_restored_after_the_pager(program, work):
+    """The recording pager leaves the terminal without echo: the second
+    pager finds it as the first did."""
+    write(work, "data", TALL)
+    pager = recording_pager(work)
+    with open(pager, "r+") as f:
+        script = f.read().replace("#!/bin/sh\n", f'#!/bin/sh\nstty -g < /dev/tty >> "{work}/before"\n')
+        f.seek(0)
+        f.write(script)
+    terminal = Terminal(program, work, environment={"PAGER": pager})
+    try:
+        terminal.wait_for(PROMPT_END, "the first prompt")
+        for _ in range(2):
+            terminal.shown = b""
+            terminal.type(b"abcd.\r")
+            terminal.wait_for(b"abcd.\r\n" + PROMPT, "the prompt after the pager")
+        terminal.quit()
+    finally:
+        terminal.close()
+    with open(os.path.join(work, "before")) as f:
+        first, second = f.read().splitlines()
+    if first != second:
+        raise Failure(f"the terminal was {first}, then {second}")
+
+
+# Four names, 74 columns and three gaps: 80 columns; and an answer of 24
+# rows: 18 timetables, the count, the advice for Z.
+EIGHTY = ("A A1A2A3. Applied Arithmetic\nB A4A5A6. Biology Laboratory\n"
+          "C A7A8. Chemistry Practice\nD 9. Drama Studio\n.\n")
+EIGHTY_SUMMARY = (b"4 subjects in data:\r\n"
+                  b"A Applied Arithmetic  B Biology Laboratory  C Chemistry Practice  "
+                  b"D Drama Studio\r\n")
+
+
+def window_without_size(environment, paged, shown):
+    """A window that reports no size: 24 rows and 80 columns, else LINES and
+    COLUMNS when they hold a number from 1 to 65535."""
+    def case(program, work):
+        write(work, "data", EIGHTY)
+        env = {"PAGER": recording_pager(work)}
+        env.update(environment)
+        terminal = Terminal(program, work, environment=env, rows=0, columns=0)
+        try:
+            start(terminal, shown, "the start")
+            terminal.shown = b""
+            terminal.type(b"abcz.\r")
+            terminal.wait_for(PROMPT, "the prompt after the answer")
+            if (got(work) is not None) != paged:
+                raise Failure("the pager ran" if not paged else "the pager did not run")
+            terminal.quit()
+        finally:
+            terminal.close()
+    return case
+
+
 def cases():
     table = {}
     for name, (text, columns, shown) in SUMMARIES.items():
@@ -516,6 +630,20 @@ def cases():
         table[name] = advice_case(args, advice, shown)
     for name, settings_of_case in PAGERS.items():
         table[name] = pager_case(**settings_of_case)
+    for name, where, what in (("pager_found_in_path", "bin", "program"),
+                              ("pager_in_the_current_folder", "cwd", "program"),
+                              ("pager_that_is_a_folder", "bin", "folder"),
+                              ("pager_that_cannot_run", "bin", "not_executable")):
+        table[name] = pager_in_path(where, what)
+    for name, environment, paged, shown in (
+            ("no_size_24_rows_80_columns", {}, True, EIGHTY_SUMMARY),
+            ("no_size_lines_and_columns", {"LINES": "65535", "COLUMNS": "79"}, False,
+             b"4 subjects in data:\r\nA Applied Arithmetic  C Chemistry Practice\r\n"
+             b"B Biology Laboratory  D Drama Studio\r\n"),
+            ("no_size_lines_out_of_range", {"LINES": "65536", "COLUMNS": "0"}, True,
+             EIGHTY_SUMMARY),
+            ("no_size_lines_not_a_number", {"LINES": "25x"}, True, EIGHTY_SUMMARY)):
+        table[name] = window_without_size(environment, paged, shown)
     for name, function in globals().items():
         if name.startswith("case_"):
             table[name[len("case_"):]] = function

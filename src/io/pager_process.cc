@@ -20,7 +20,6 @@ bool find_program(const char*, std::size_t) { return false; }
 bool start_pager(const char*, Sink&) { return false; }
 void end_pager() {}
 #else
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -112,8 +111,6 @@ bool find_program(const char* name, std::size_t length) {
 bool start_pager(const char* command, Sink& sink) {
   int ends[2];
   if (pipe(ends) != 0) return false;
-  // Only the pager holds the end it reads; the program's end closes on exec.
-  fcntl(ends[1], F_SETFD, FD_CLOEXEC);
   pager.has_terminal = tcgetattr(STDOUT_FILENO, &pager.terminal) == 0;
   const pid_t pid = fork();
   if (pid < 0) {
@@ -122,6 +119,8 @@ bool start_pager(const char* command, Sink& sink) {
     return false;
   }
   if (pid == 0) {
+    // The pager holds only the end it reads, so that it sees the end of
+    // the answer when the program closes its own.
     dup2(ends[0], STDIN_FILENO);
     close(ends[0]);
     close(ends[1]);
