@@ -523,7 +523,9 @@ def case_answer_of_many_buffers_through_the_pager(program, work):
             rows += "".join(f"{j:3d} {occupant.get(j, ' ')}" for j in range(1, 10)).encode() + b"\n"
         expected = (b"\nFixed lectures as follows:\n" + empty
                     + b"Fixed and alternative lectures as follows:\n" + rows
-                    + b"15120 possible timetables\n")
+                    + b"15120 possible timetables\n"
+                    + b"Adding one subject:\n"
+                    + b"".join(b"  %c: 60480 possible timetables\n" % key for key in b"FGHI"))
         if got(work) != expected:
             raise Failure(f"the pager got {len(got(work) or b'')} bytes, not {len(expected)}")
         terminal.quit()
