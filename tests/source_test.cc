@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dialogue/dialogue.h"
-#include "dialogue/escape_sequences.h"
 #include "dialogue/read_choices.h"
+#include "io/key_sequences.h"
 #include "test_support.h"
 
 namespace {
@@ -91,7 +91,9 @@ TEST_F(Sources, OnlyTheKeyboardDropsEscapeSequences) {
   Input typed(line);
   Keyboard keyboard;
   keyboard.stream = typed;
-  EXPECT_EQ(keys_read(keyboard_source(keyboard)), "MH");
+  TerminalInput terminal;
+  terminal.reader = keyboard_reader(keyboard);
+  EXPECT_EQ(keys_read(terminal_source(terminal)), "MH");
 }
 
 struct ContinuationCase {
@@ -113,8 +115,10 @@ TEST_P(Continuation, IsShownForEachLineBeforeTheFullStop) {
   Input typed(c.typed);
   Keyboard keyboard;
   keyboard.stream = typed;
-  keyboard.continuation_prompt = c.continuation_prompt;
-  const Source source = keyboard_source(keyboard);
+  TerminalInput terminal;
+  terminal.reader = keyboard_reader(keyboard);
+  terminal.continuation_prompt = c.continuation_prompt;
+  const Source source = terminal_source(terminal);
   source.ask(source.context, "\nQ ");
   EXPECT_EQ(keys_read(source), "MPH");
   EXPECT_EQ(out.text(), "\nQ " + c.shown);

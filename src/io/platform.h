@@ -27,14 +27,34 @@ constexpr char path_separator = '/';
 // on Linux; Windows consoles edit lines themselves).
 //
 // Sets the editor up on standard input and output, which must both be
-// terminals. Returns false where the build has no line editor or it cannot
-// be set up; then nothing has changed.
+// terminals, with the history kept from earlier runs. Returns false where
+// the build has no line editor, the terminal's type is unknown, the window
+// is too small or too large to draw in, or the editor cannot be set up;
+// then nothing has changed.
 bool start_line_editor();
 
+// How a read through the line editor ended.
+enum class EditStatus {
+  line,          // a line was read, with its line end
+  end_of_input,  // the input ended
+  failed,        // the input could not be read
+  // The window became too small or too large to draw in: `line` holds what
+  // was typed of the line so far, without a line end, or is null where the
+  // editor had shown nothing yet, not even the prompt. Standard input is
+  // from now on read without the editor.
+  editor_off,
+};
+
 // Reads one line through the editor, which shows `prompt` before it and
-// redraws both as the line is edited, and keeps the line for Up and Down.
-// `line` comes back pointing at the line's `length` bytes, with its line
-// end where it has one, which stay valid until the next call. Returns false at the end
-// of the input, with `error` 0, or when the input fails, with `error` its
-// errno. REQUIRES: start_line_editor() returned true.
-bool edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
+// redraws both as the line is edited. `line` comes back pointing at the
+// line's `length` bytes, which stay valid until the next call; `error` is
+// the errno of a failure, else 0. Ctrl-C ends the program by its signal
+// with the terminal as it was, Ctrl-Z stops it where there is job control,
+// and a read that a signal interrupts goes on. REQUIRES: start_line_editor()
+// returned true, and no call since returned editor_off.
+EditStatus edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
+
+// Keeps `entry`, a whole choice on one line, for Up and Down, and in the
+// history file where there is one. A repeat of the entry before is kept
+// once.
+void remember_line(const char* entry);
