@@ -1,10 +1,7 @@
 // The platform seam's line editor: libedit, in Emacs mode, reading the
-// terminal through a function of its own. Signals are caught here and acted
-// on between two keys, never inside the editor's drawing: libedit's own
-// handling resizes its screen from within the signal handler, under the
-// feet of a redraw that is under way, which crashed it after a shrink.
+// terminal through a function of its own, so that signals are acted on
+// between two keys (io/editor_signals.h).
 #include <histedit.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/select.h>
 #include <termios.h>
@@ -18,6 +15,7 @@
 #include <cwchar>
 
 #include "io/diagnostics.h"
+#include "io/editor_signals.h"
 #include "io/history_file.h"
 #include "io/key_sequences.h"
 #include "io/platform.h"
@@ -48,81 +46,9 @@ bool window_fits() {
   return rows >= 2 && columns >= 10 && rows * columns <= 250000;
 }
 
-// The signals the editor acts on, caught only while a line is read.
-constexpr int caught_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int caught_count = sizeof caught_signals / sizeof caught_signals[0];
-
-volatile sig_atomic_t ending_signal = 0;  // one that ends the program
-volatile sig_atomic_t stop_asked = 0;     // Ctrl-Z
-volatile sig_atomic_t resized = 0;        // the window has a new size
-volatile sig_atomic_t resumed = 0;        // the program goes on after a stop
-
-extern "C" void note_signal(int number) {
-  if (number == SIGTSTP)
-    stop_asked = 1;
-  else if (number == SIGWINCH)
-    resized = 1;
-  else if (number == SIGCONT)
-    resumed = 1;
-  else
-    ending_signal = number;
-}
-
-// While a line is read: the signals above caught and held back, but for
-// the wait for a key, where they interrupt it.
-struct CaughtSignals {
-  struct sigaction before[caught_count];
-  sigset_t mask_before;
-  sigset_t waiting_mask;
-
-  CaughtSignals() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int i = 0; i < caught_count; ++i) sigaddset(&held, caught_signals[i]);
-    sigprocmask(SIG_BLOCK, &held, &mask_before);
-    waiting_mask = mask_before;
-    struct sigaction catching {};
-    catching.sa_handler = note_signal;
-    sigemptyset(&catching.sa_mask);
-    for (int i = 0; i < caught_count; ++i) {
-      sigaction(caught_signals[i], nullptr, &before[i]);
-      // A signal the program was started to ignore stays ignored.
-      if (before[i].sa_handler != SIG_IGN) sigaction(caught_signals[i], &catching, nullptr);
-      sigdelset(&waiting_mask, caught_signals[i]);
-    }
-  }
-  ~CaughtSignals() {
-    for (int i = 0; i < caught_count; ++i) sigaction(caught_signals[i], &before[i], nullptr);
-    sigprocmask(SIG_SETMASK, &mask_before, nullptr);
-  }
-};
-
 CaughtSignals* caught = nullptr;
 termios settings_before{};
 bool have_settings = false;
-
-// Ctrl-Z: the terminal as it was, the program stopped, and when it goes
-// on, the editor's settings back; SIGCONT has the line redrawn. Where there
-// is no job control the system discards the stop, and the line goes on at
-// once.
-void stop_and_resume() {
-  termios editing{};
-  const bool editing_known = tcgetattr(STDIN_FILENO, &editing) == 0;
-  if (have_settings) tcsetattr(STDIN_FILENO, TCSADRAIN, &settings_before);
-  struct sigaction stopping {
-  }, catching{};
-  stopping.sa_handler = SIG_DFL;
-  sigemptyset(&stopping.sa_mask);
-  sigaction(SIGTSTP, &stopping, &catching);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  raise(SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
-  sigaction(SIGTSTP, &catching, nullptr);
-  if (editing_known) tcsetattr(STDIN_FILENO, TCSADRAIN, &editing);
-}
 
 int read_failure = 0;  // the errno of the read that failed, else 0
 bool leaving = false;  // the window no longer fits the editor
@@ -136,15 +62,15 @@ char* left_line = nullptr;
 int read_character(EditLine* line_editor, wchar_t* character) {
   std::mbstate_t state{};
   for (;;) {
-    if (ending_signal != 0) return -1;
-    if (stop_asked != 0) {
-      stop_asked = 0;
-      stop_and_resume();
+    if (pending.ending != 0) return -1;
+    if (pending.stop != 0) {
+      pending.stop = 0;
+      stop_and_resume(have_settings ? &settings_before : nullptr);
     }
-    if (resized != 0 || resumed != 0) {
-      // The size may have changed while the program was stopped.
-      resized = 0;
-      resumed = 0;
+    // After a stop the size may have changed, and a shell may have written.
+    if (pending.resized != 0 || pending.resumed != 0) {
+      pending.resized = 0;
+      pending.resumed = 0;
       if (!window_fits()) {
         const LineInfo* line = el_line(line_editor);
         const auto length = static_cast<std::size_t>(line->lastchar - line->buffer);
@@ -155,8 +81,7 @@ int read_character(EditLine* line_editor, wchar_t* character) {
         return 0;
       }
       // The screen the editor keeps is made anew at the new size, and the
-      // prompt and the line drawn on it: where the program went on after a
-      // stop, a shell may have written since.
+      // prompt and the line drawn on it.
       el_resize(line_editor);
       el_set(line_editor, EL_REFRESH);
     }
@@ -336,12 +261,12 @@ EditStatus edit_line(const char* prompt, const char*& line, std::size_t& length,
     restore_on_refusal(nullptr);
     caught = nullptr;
   }
-  if (ending_signal != 0) {
+  if (pending.ending != 0) {
     // The editor has put the terminal's settings back; the signal now ends
     // the program as it would have without the editor.
     save_history();
-    raise(ending_signal);
-    ending_signal = 0;
+    raise(pending.ending);
+    pending.ending = 0;
     return EditStatus::end_of_input;
   }
   if (leaving) {
