@@ -214,8 +214,9 @@ def case_escape_sequences_cut_and_parsed(terminal):
     terminal.turn(b"mp.\x1b\nh.\r", b"\r\n" + MP + PROMPT + b"h.\r\n" + H, "ESC Ctrl-J")
     terminal.turn(b"mp.\x1b[1\nh.\r", b"\r\n" + MP + PROMPT + b"h.\r\n" + H,
                   "ESC [ 1 Ctrl-J")
-    # ESC and a NUL are one dropped sequence, no end of the input.
-    terminal.turn(b"mp\x1b\x00h.\r", b"\r\n" + MPH, "ESC NUL")
+    # ESC and a NUL are one dropped sequence, neither a line end nor the end
+    # of the input: what follows stays on the line, after its full stop.
+    terminal.turn(b"mp.\x1b\x00h.\r", b"mp.h.\r\n" + MP, "ESC NUL")
     # ? and DEL are bytes within a sequence, not its end.
     terminal.turn(b"mp\x1b[?h.\r", b"\r\n" + MP, "ESC [ ? h")
     terminal.turn(b"mp\x1b[\x7fh.\r", b"\r\n" + MP, "ESC [ DEL h")

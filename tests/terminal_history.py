@@ -108,6 +108,24 @@ def case_cannot_be_saved(run):
         raise Failure(f"standard error {errors!r}")
 
 
+def case_write_fails(run):
+    """A write of the history file that fails is reported with its reason,
+    and the file before is left as it was."""
+    path = os.path.join(run.work, "history")
+    with open(path, "wb") as kept:
+        kept.write(b"mp.\n")
+    # The new file is the first one the program opens past the terminal
+    # library's and the editor's: descriptor 4.
+    environment = {"TIMETABLE_HISTORY": path, "LD_PRELOAD": run.library("TIMETABLE_FAIL_SYSCALL"),
+                   "FAIL_SYSCALL": "write", "FAIL_FD": "4", "FAIL_ERRNO": "28"}  # ENOSPC
+    errors = session(run, environment, [(b"h.\r", b"\r\n" + H)])
+    expected = f"timetable: cannot save history to {path}: No space left on device\n".encode()
+    if errors != expected:
+        raise Failure(f"standard error {errors!r}")
+    if lines_of(path) != [b"mp."] or [name for name in os.listdir(run.work) if "." in name]:
+        raise Failure(f"the history file holds {lines_of(path)!r}, the folder {os.listdir(run.work)}")
+
+
 def case_cannot_be_read(run):
     """A history file that is a folder can be neither read nor saved."""
     path = os.path.join(run.work, "folder")
@@ -128,6 +146,15 @@ def case_at_most_500_entries(run):
     kept = lines_of(path)
     if len(kept) != 500 or kept[0] != b"h.3" or kept[-1] != b"p.":
         raise Failure(f"the history file holds {len(kept)} lines, {kept[:2]!r} ... {kept[-2:]!r}")
+
+
+def case_longest_entry(run):
+    """Lines of up to 4,096 bytes are read from the file; a longer one is
+    left out."""
+    path = os.path.join(run.work, "history")
+    with open(path, "wb") as kept:
+        kept.write(b"mp.\n" + b"h." + b" " * 4094 + b"\n" + b"p." + b" " * 4095 + b"\n")
+    session(run, {"TIMETABLE_HISTORY": path}, [(UP + b"\r", b"\r\n" + H)])
 
 
 def case_last_to_end_writes(run):
@@ -231,7 +258,9 @@ CASES = {
     "turned_off": case_turned_off,
     "cannot_be_saved": case_cannot_be_saved,
     "cannot_be_read": case_cannot_be_read,
+    "write_fails": case_write_fails,
     "at_most_500_entries": case_at_most_500_entries,
+    "longest_entry": case_longest_entry,
     "last_to_end_writes": case_last_to_end_writes,
     "kept_through_ctrl_c": case_kept_through_ctrl_c,
     "leaving_words": leaving_words(False),

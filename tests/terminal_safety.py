@@ -150,6 +150,8 @@ def case_ctrl_z_with_job_control(run):
         terminal.wait_for(PROMPT, "the first prompt")
         terminal.type(b"mp")
         terminal.wait_for(PROMPT + b"mp", "the echo of mp")
+        if b"[stopped]" in terminal.shown:
+            raise Failure("the program stopped before Ctrl-Z")
         terminal.shown = b""
         terminal.type(b"\x1a")
         terminal.wait_for(b"[stopped]\r\r\n", "the stop", anywhere=True)
