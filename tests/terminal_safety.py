@@ -40,7 +40,7 @@ def shrink_after_a_long_line(keys, sizes):
 
 def case_window_grows_past_the_editor(terminal):
     """A window that grows past what the editor can hold is read without
-    it from then on, the line typed so far kept."""
+    it, the line typed so far kept, until it fits again."""
     terminal.wait_for(PROMPT, "the first prompt")
     terminal.type(b"m")
     terminal.resize(1000, 1000)
@@ -49,6 +49,11 @@ def case_window_grows_past_the_editor(terminal):
     terminal.type(b"p.\r")
     terminal.wait_for(MP + PROMPT, "mp. across a window of a million cells")
     terminal.turn(b"h.\r", b"h.\r\n" + H, "h. at the terminal's own echo")
+    terminal.resize(24, 80)
+    terminal.turn(b"mp.\r", b"mp.\r\n" + MP, "mp. at the terminal's own echo, before the editor")
+    terminal.editor = True
+    terminal.turn(b"mp" + LEFT + LEFT + b"h" + END + b".\r", b"\r\n" + HMP,
+                  "hmp. at the editor once the window fits")
     quit(terminal, echo=None)
 
 

@@ -76,7 +76,6 @@ void ask_question(TerminalInput& input) {
   input.reading = false;
   input.at_line_start = true;
   input.choice_length = 0;
-  input.choice[0] = '\0';
   input.choice_too_long = false;
 }
 
@@ -94,12 +93,12 @@ void ask_at_terminal(void* context, const char* prompt) {
 void add_to_choice(TerminalInput& input, std::string_view piece, bool starts_line) {
   if (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
   if (piece.empty()) return;
-  const std::size_t blank = starts_line && input.choice_length > 0 ? 1 : 0;
-  if (input.choice_length + blank + piece.size() >= sizeof input.choice) {
+  const bool joined = starts_line && input.choice_length > 0;
+  if (input.choice_length + joined + piece.size() >= sizeof input.choice) {
     input.choice_too_long = true;
     return;
   }
-  if (blank != 0) input.choice[input.choice_length++] = ' ';
+  if (joined) input.choice[input.choice_length++] = ' ';
   piece.copy(input.choice + input.choice_length, piece.size());
   input.choice_length += piece.size();
   input.choice[input.choice_length] = '\0';
@@ -124,7 +123,6 @@ bool read_piece(TerminalInput& input) {
     const bool opens_choice = !input.reading && input.at_line_start;
     input.reading = true;
     input.position = 0;
-    input.length = 0;
     const LineStatus status =
         input.reader.read(input.reader.context, prompt, input.text, input.length, input.error);
     if (status != LineStatus::line) {

@@ -87,8 +87,8 @@ struct TerminalInput {
   bool before_full_stop = false;
   bool ended = false;  // the end of the input, or a failure, is final
   int error = 0;
-  // The lines of the choice so far, for remember, ended by a NUL; a longer
-  // choice is not worth recalling.
+  // The lines of the choice so far, for remember, ended by a NUL once
+  // there are any; a longer choice is not worth recalling.
   char choice[4097] = "";
   std::size_t choice_length = 0;
   bool choice_too_long = false;

@@ -6,26 +6,29 @@ namespace {
 
 Keyboard keyboard;
 
-// The line editor's lines, until the window no longer fits it: then the
-// keyboard's without it.
-bool editing = false;
+// Whether a line that the editor gave up on goes on, read without it.
+bool line_goes_on = false;
 
+// The line editor's lines, and the keyboard's while the window does not
+// fit the editor.
 LineStatus read_edited(void*, const char* prompt, const char*& text, std::size_t& length,
                        int& error) {
-  if (editing) {
+  if (!line_goes_on) {
     switch (edit_line(prompt, text, length, error)) {
       case EditStatus::line: return LineStatus::line;
       case EditStatus::end_of_input: return LineStatus::end_of_input;
       case EditStatus::failed: return LineStatus::failed;
       case EditStatus::editor_off:
-        editing = false;
         // What was typed before is on the screen, prompt and all; the rest
         // of the line follows it there.
-        if (text != nullptr) return LineStatus::line;
+        line_goes_on = text != nullptr;
+        if (line_goes_on) return LineStatus::line;
         break;
     }
   }
-  return keyboard_reader(keyboard).read(&keyboard, prompt, text, length, error);
+  const LineStatus status = keyboard_reader(keyboard).read(&keyboard, prompt, text, length, error);
+  line_goes_on = status == LineStatus::line && text[length - 1] != '\n';
+  return status;
 }
 
 void remember_edited(void*, const char* choice) { remember_line(choice); }
@@ -42,9 +45,7 @@ Source standard_input_source(bool leaving_words) {
   input.continuation_prompt = seen;
   input.leaving_words = seen && leaving_words;
   input.reader = keyboard_reader(keyboard);
-  if (seen && start_line_editor()) {
-    editing = true;
+  if (seen && start_line_editor())
     input.reader = LineReader{&read_edited, &remember_edited, nullptr};
-  }
   return terminal_source(input);
 }

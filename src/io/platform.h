@@ -38,10 +38,11 @@ enum class EditStatus {
   line,          // a line was read, with its line end
   end_of_input,  // the input ended
   failed,        // the input could not be read
-  // The window became too small or too large to draw in: `line` holds what
-  // was typed of the line so far, without a line end, or is null where the
-  // editor had shown nothing yet, not even the prompt. Standard input is
-  // from now on read without the editor.
+  // The window is too small or too large to draw in: `line` holds what was
+  // typed of the line so far, without a line end, or is null where the
+  // editor had shown nothing yet, not even the prompt. The rest of the line
+  // is to be read without the editor, and the next line may find the window
+  // fit again.
   editor_off,
 };
 
@@ -51,7 +52,7 @@ enum class EditStatus {
 // the errno of a failure, else 0. Ctrl-C ends the program by its signal
 // with the terminal as it was, Ctrl-Z stops it where there is job control,
 // and a read that a signal interrupts goes on. REQUIRES: start_line_editor()
-// returned true, and no call since returned editor_off.
+// returned true.
 EditStatus edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
 
 // Keeps `entry`, a whole choice on one line, for Up and Down, and in the
