@@ -12,6 +12,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -141,6 +142,29 @@ while True:
         continue
     sys.exit(os.waitstatus_to_exitcode(status) & 0xff)
 """
+
+
+def case_sizes_at_the_bounds(run):
+    """The editor draws in windows of 2 rows, of 10 columns and of 250,000
+    characters, and in none smaller or larger: it reads with the terminal's
+    echo off, where the terminal itself echoes otherwise."""
+    run.needs_editor()
+    for size, editing in (((2, 10), True), ((1, 10), False), ((2, 9), False),
+                          ((500, 500), True), ((500, 501), False), ((501, 500), False)):
+        terminal = run.terminal(size=size, editor=False)
+        try:
+            if editing:
+                terminal.wait_for_editor()  # the prompt is drawn to the window's width
+            else:
+                terminal.wait_for(PROMPT, f"the first prompt at {size}")
+                time.sleep(0.3)  # time enough for an editor to start
+            echo = bool(termios.tcgetattr(terminal.slave)[3] & termios.ECHO)
+            if echo == editing:
+                raise Failure(f"at {size} the editor {'does not read' if editing else 'reads'}")
+            terminal.editor = editing
+            quit(terminal, echo=None)
+        finally:
+            terminal.close()
 
 
 def case_ctrl_z_with_job_control(run):
@@ -304,6 +328,7 @@ CASES = {
         with_terminal(shrink_after_a_long_line(300, [(3, 2), (1, 1)])),
     "start_at_1x1": with_terminal(shrink_after_a_long_line(10, []), size=(1, 1), editor=False),
     "window_grows_past_the_editor": with_terminal(case_window_grows_past_the_editor),
+    "sizes_at_the_bounds": case_sizes_at_the_bounds,
     "window_of_65535x65535": huge_window((65535, 65535), None, editor=False),
     "no_size_and_a_huge_environment":
         huge_window((0, 0), {"COLUMNS": "65535", "LINES": "65535"}, editor=True),
