@@ -185,6 +185,8 @@ def case_ctrl_z_with_job_control(run):
         terminal.type(b"\x1a")
         terminal.wait_for(b"[stopped]\r\r\n", "the stop", anywhere=True)
         terminal.wait_for(PROMPT[2:] + b"mp", "the line redrawn", anywhere=True)
+        if termios.tcgetattr(terminal.slave)[3] & termios.ECHO:
+            raise Failure("after fg the editor's settings are not back")
         stopped_with = terminal.shown.split(b"[stopped]\r\r\n[")[1].split(b"]")[0]
         if stopped_with != terminal.settings_before.strip():
             raise Failure(f"stopped with the settings {stopped_with!r}")
