@@ -207,6 +207,9 @@ def unknown_terminal_type(term):
             terminal = run.terminal(environment={"TERM": term}, stderr=errors, editor=False)
             try:
                 terminal.wait_for(PROMPT, "the first prompt")
+                time.sleep(0.3)  # time enough for an editor to start
+                if not termios.tcgetattr(terminal.slave)[3] & termios.ECHO:
+                    raise Failure("the editor reads")
                 terminal.turn(b"mp.\r", b"mp.\r\n" + MP, "mp.")
                 quit(terminal)
             finally:
@@ -225,7 +228,7 @@ def case_refused_allocations(run):
     was: never a crash, never a message of the terminal library's."""
     library = run.library("TIMETABLE_FAIL_MALLOC")
     history = os.path.join(run.work, "history")
-    calls = sorted(set(range(1, 60)) | set(range(60, 400, 7)) | {27, 50, 60, 80, 100})
+    calls = sorted(set(range(1, 250)) | set(range(250, 400, 3)))
     for call in calls:
         environment = {"LD_PRELOAD": library, "FAIL_ALLOCATION": str(call),
                        "TIMETABLE_HISTORY": history}
@@ -258,6 +261,42 @@ def case_refused_allocations(run):
             continue
         raise Failure(f"{what}: status {status}, standard error {written!r}, settings kept: "
                       f"{same}, answered: {answered}")
+
+
+def case_refused_while_a_line_is_typed(run):
+    """A line long enough that the editor must grow its buffer for it: a
+    refusal then ends the program with the terminal's settings as they were
+    before the editor changed them."""
+    library = run.library("TIMETABLE_FAIL_MALLOC")
+    while_typed = 0
+    for call in range(240, 330):
+        environment = {"LD_PRELOAD": library, "FAIL_ALLOCATION": str(call)}
+        with tempfile.TemporaryFile() as errors:
+            terminal = run.terminal(environment=environment, stderr=errors)
+            prompted = False
+            try:
+                try:
+                    terminal.wait_for(PROMPT, "the first prompt")
+                    prompted = True
+                    terminal.type(b"h" * 3000 + b".\r")
+                    terminal.wait_for(TOO_MANY + PROMPT, "the answer", anywhere=True)
+                    terminal.type(b".\r")
+                except Failure:
+                    pass  # memory ran out: the status tells
+                status = terminal.status()
+                same = settings(terminal.slave) == terminal.settings_before
+            finally:
+                terminal.close()
+            errors.seek(0)
+            written = errors.read()
+        if status == 0 and not written:
+            continue
+        if status != 2 or written != b"timetable: out of memory\n" or not same:
+            raise Failure(f"allocation {call} refused: status {status}, standard error "
+                          f"{written!r}, settings kept: {same}")
+        while_typed += prompted and TOO_MANY not in terminal.shown
+    if while_typed == 0:
+        raise Failure("no refusal came while the line was typed")
 
 
 def failed_read(keys, errno, message):
@@ -342,6 +381,7 @@ CASES = {
     "hostile_terminal_type": unknown_terminal_type("\x1b[2J\x1b]0;pwned\x07xx"),
     "no_terminal_type": unknown_terminal_type(None),
     "refused_allocations": case_refused_allocations,
+    "refused_while_a_line_is_typed": case_refused_while_a_line_is_typed,
     "failed_read_at_the_first_key": failed_read(b"", 5, b"Input/output error"),
     "failed_read_after_escape": failed_read(b"mp\x1b", 5, b"Input/output error"),
     "failed_read_inside_a_sequence": failed_read(b"mp\x1b[1", 5, b"Input/output error"),

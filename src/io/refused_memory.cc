@@ -14,14 +14,18 @@ const termios* settings_to_restore = nullptr;
 [[noreturn]] void out_of_memory() {
   if (settings_to_restore != nullptr) tcsetattr(STDIN_FILENO, TCSANOW, settings_to_restore);
   static const char message[] = "timetable: out of memory\n";
-  // Nothing here may allocate: the message goes out as it stands.
-  if (write(STDERR_FILENO, message, sizeof message - 1) < 0) _exit(2);
+  // Nothing here may allocate: the message goes out as it stands, and
+  // where even that fails, the status still tells.
+  const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+  static_cast<void>(written);
   _exit(2);
 }
 
+// A null block is a refusal, but for no bytes at all, which the C library
+// may answer with null.
 template <typename Block>
-Block* checked(Block* block) {
-  if (block == nullptr) out_of_memory();
+Block* checked(Block* block, std::size_t size) {
+  if (block == nullptr && size != 0) out_of_memory();
   return block;
 }
 
@@ -38,17 +42,20 @@ void* __real_realloc(void* block, std::size_t size);
 char* __real_strdup(const char* text);
 wchar_t* __real_wcsdup(const wchar_t* text);
 
-void* __wrap_malloc(std::size_t size) { return checked(__real_malloc(size == 0 ? 1 : size)); }
+void* __wrap_malloc(std::size_t size) { return checked(__real_malloc(size), size); }
 
+// A product that overflows is refused by calloc; if it wraps to 0, the
+// null that comes back is passed on, as calloc itself gives it.
 void* __wrap_calloc(std::size_t count, std::size_t size) {
-  return count == 0 || size == 0 ? __real_calloc(count, size) : checked(__real_calloc(count, size));
+  return checked(__real_calloc(count, size), count * size);
 }
 
 void* __wrap_realloc(void* block, std::size_t size) {
-  return size == 0 ? __real_realloc(block, size) : checked(__real_realloc(block, size));
+  return checked(__real_realloc(block, size), size);
 }
 
-char* __wrap_strdup(const char* text) { return checked(__real_strdup(text)); }
+// A copy takes a byte at least, for its NUL.
+char* __wrap_strdup(const char* text) { return checked(__real_strdup(text), 1); }
 
-wchar_t* __wrap_wcsdup(const wchar_t* text) { return checked(__real_wcsdup(text)); }
+wchar_t* __wrap_wcsdup(const wchar_t* text) { return checked(__real_wcsdup(text), 1); }
 }

@@ -6,14 +6,11 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 bool known_terminal_type() {
-  const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') return false;
   int error = 0;
-  // With somewhere to put the error, the library writes no message.
-  if (setupterm(type, STDOUT_FILENO, &error) != OK) return false;
+  // The library reads TERM itself, and refuses it unset or empty. With
+  // somewhere to put the error, it writes no message.
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
   del_curterm(cur_term);
   cur_term = nullptr;
   return true;
