@@ -112,18 +112,40 @@ def case_write_fails(run):
     """A write of the history file that fails is reported with its reason,
     and the file before is left as it was."""
     path = os.path.join(run.work, "history")
-    with open(path, "wb") as kept:
-        kept.write(b"mp.\n")
-    # The new file is the first one the program opens past the terminal
-    # library's and the editor's: descriptor 4.
-    environment = {"TIMETABLE_HISTORY": path, "LD_PRELOAD": run.library("TIMETABLE_FAIL_SYSCALL"),
-                   "FAIL_SYSCALL": "write", "FAIL_FD": "4", "FAIL_ERRNO": "28"}  # ENOSPC
-    errors = session(run, environment, [(b"h.\r", b"\r\n" + H)])
-    expected = f"timetable: cannot save history to {path}: No space left on device\n".encode()
-    if errors != expected:
-        raise Failure(f"standard error {errors!r}")
-    if lines_of(path) != [b"mp."] or [name for name in os.listdir(run.work) if "." in name]:
-        raise Failure(f"the history file holds {lines_of(path)!r}, the folder {os.listdir(run.work)}")
+    library = run.library("TIMETABLE_FAIL_SYSCALL")
+    for errno, reason in ((28, "No space left on device"), (1, "Operation not permitted")):
+        with open(path, "wb") as kept:
+            kept.write(b"mp.\n")
+        # The new file is the first one the program opens past the terminal
+        # library's and the editor's: descriptor 4.
+        environment = {"TIMETABLE_HISTORY": path, "LD_PRELOAD": library, "FAIL_SYSCALL": "write",
+                       "FAIL_FD": "4", "FAIL_ERRNO": str(errno)}
+        errors = session(run, environment, [(b"h.\r", b"\r\n" + H)])
+        if errors != f"timetable: cannot save history to {path}: {reason}\n".encode():
+            raise Failure(f"standard error {errors!r}")
+        if lines_of(path) != [b"mp."] or [name for name in os.listdir(run.work) if "." in name]:
+            raise Failure(f"the history file holds {lines_of(path)!r}, the folder "
+                          f"{os.listdir(run.work)}")
+
+
+def case_name_too_long(run):
+    """A history file whose name is too long to hold: one line, and no
+    history."""
+    path = os.path.join(run.work, "a" * 5000)
+    errors = session(run, {"TIMETABLE_HISTORY": path}, [(b"h.\r", b"\r\n" + H)])
+    expected = f"timetable: cannot read history from {path[:4095]}: File name too long\n"
+    if errors != expected.encode() or os.listdir(run.work) != ["data"]:
+        raise Failure(f"standard error {errors!r}, the folder holds {os.listdir(run.work)}")
+
+
+def case_choice_too_long(run):
+    """A choice of more than 4,096 bytes is not kept, not even its start."""
+    path = os.path.join(run.work, "history")
+    session(run, {"TIMETABLE_HISTORY": path},
+            [(b"h.\r", b"\r\n" + H), (b"mp\r" + b" " * 4100 + b"h.\r", MPH),
+             (UP + b"\r", b"\r\n" + H)])
+    if lines_of(path) != [b"h."]:
+        raise Failure(f"the history file holds {lines_of(path)!r}")
 
 
 def case_cannot_be_read(run):
@@ -259,6 +281,8 @@ CASES = {
     "cannot_be_saved": case_cannot_be_saved,
     "cannot_be_read": case_cannot_be_read,
     "write_fails": case_write_fails,
+    "name_too_long": case_name_too_long,
+    "choice_too_long": case_choice_too_long,
     "at_most_500_entries": case_at_most_500_entries,
     "longest_entry": case_longest_entry,
     "last_to_end_writes": case_last_to_end_writes,

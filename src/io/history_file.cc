@@ -16,10 +16,10 @@ const char* variable(const char* name) {
   return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// Writes `folder` and `rest` into `path`; false when they do not fit.
-bool join(char (&path)[longest_history_path], const char* folder, const char* rest) {
+// Writes `folder` and `rest` into `path`, or as much as fits.
+int join(char (&path)[longest_history_path], const char* folder, const char* rest) {
   const int length = std::snprintf(path, sizeof path, "%s%s", folder, rest);
-  return length >= 0 && static_cast<std::size_t>(length) < sizeof path;
+  return static_cast<std::size_t>(length) < sizeof path ? 0 : ENAMETOOLONG;
 }
 
 // Makes each missing folder on the way to the file at `path`.
@@ -49,10 +49,10 @@ bool write_all(int fd, const char* bytes, std::size_t size) {
 
 }  // namespace
 
-bool history_path(char (&path)[longest_history_path], bool& create_folders) {
+int history_path(char (&path)[longest_history_path], bool& create_folders) {
   create_folders = false;
   if (const char* named = std::getenv("TIMETABLE_HISTORY"))
-    return *named != '\0' && join(path, named, "");
+    return *named != '\0' ? join(path, named, "") : ENOENT;
   create_folders = true;
   // A relative path is ignored, as the XDG rules ask.
   const char* state = variable("XDG_STATE_HOME");
@@ -60,7 +60,7 @@ bool history_path(char (&path)[longest_history_path], bool& create_folders) {
   if (const char* home = variable("HOME"))
     return join(path, home, "/.local/state/timetable/history");
   create_folders = false;
-  return false;
+  return ENOENT;
 }
 
 int read_history(const char* path, char* line, std::size_t size,

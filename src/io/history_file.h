@@ -11,10 +11,11 @@ constexpr std::size_t longest_history_path = 4096;
 // The history file, written into `path`: TIMETABLE_HISTORY when it is set
 // (empty: none), else $XDG_STATE_HOME/timetable/history where
 // XDG_STATE_HOME is an absolute path, else
-// $HOME/.local/state/timetable/history. Returns false for none, or a path
-// too long to hold. `create_folders` comes back true for the last two,
-// whose folders are made when missing.
-bool history_path(char (&path)[longest_history_path], bool& create_folders);
+// $HOME/.local/state/timetable/history. Returns 0 for a file, ENOENT for
+// none, or ENAMETOOLONG for a path too long to hold, whose start `path`
+// then holds. `create_folders` comes back true for the last two, whose
+// folders are made when missing.
+int history_path(char (&path)[longest_history_path], bool& create_folders);
 
 // Calls `add` with each line of the file at `path` in turn, oldest first,
 // without its line end, through `line`, which holds `size` bytes; longer

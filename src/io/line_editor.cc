@@ -227,7 +227,12 @@ bool start_line_editor() {
   el_set(editor, EL_ADDFN, "timetable-escape", "escape sequence", escape_sequence);
   el_set(editor, EL_BIND, "^[", "timetable-escape", nullptr);
 
-  if (history_path(history_file, history_folders)) {
+  const int found = history_path(history_file, history_folders);
+  if (found != 0) {
+    // A name too long is said once, and no history is kept.
+    if (found != ENOENT) report_history("cannot read history from", found);
+    history_file[0] = '\0';
+  } else {
     static char entry[longest_entry + 1];
     const int error = read_history(history_file, entry, sizeof entry, &add_entry, nullptr);
     if (error != 0) report_history("cannot read history from", error);
