@@ -37,7 +37,8 @@ char* prompt_of(EditLine*) { return const_cast<char*>(current_prompt); }
 
 // The window the editor draws in: at least 2 rows and 10 columns, and at
 // most 250,000 cells, since it keeps a copy of the screen. A size the
-// window does not report is the terminal type's own.
+// window does not report is taken as the usual 24 rows or 80 columns: the
+// editor then takes the terminal type's own.
 bool window_fits() {
   winsize size{};
   if (ioctl(STDIN_FILENO, TIOCGWINSZ, &size) != 0) return true;
