@@ -49,7 +49,13 @@ if(without_line_editing)
 else()
   message(STATUS "Line editing: libedit, linked statically")
   set(TIMETABLE_HAS_LINE_EDITOR TRUE)
-  add_library(timetable_line_editor STATIC src/io/line_editor.cc)
+  add_library(timetable_line_editor STATIC src/io/line_editor.cc src/io/history_file.cc
+                                         src/io/editor_signals.cc src/io/terminal_type.cc
+                                         src/io/refused_memory.cc)
+  # A refused allocation in libedit or the terminal library ends the program
+  # with a message (src/io/refused_memory.h), instead of a crash.
+  target_link_options(timetable_line_editor INTERFACE -Wl,--wrap=malloc,--wrap=calloc,--wrap=realloc
+                      -Wl,--wrap=strdup,--wrap=wcsdup)
   target_include_directories(timetable_line_editor PRIVATE ${TIMETABLE_HISTEDIT_INCLUDE_DIR})
   target_link_libraries(timetable_line_editor PRIVATE timetable_io timetable_warnings
                         ${line_editing_archives})

@@ -2,75 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 #include "dialogue/dialogue.h"
-#include "dialogue/escape_sequences.h"
 #include "dialogue/read_choices.h"
 #include "test_support.h"
 
 namespace {
-
-// A string handed out a byte at a time, then EOF.
-struct Bytes {
-  std::string text;
-  std::size_t position = 0;
-};
-
-int next_byte(void* context) {
-  auto& bytes = *static_cast<Bytes*>(context);
-  if (bytes.position == bytes.text.size()) return EOF;
-  return static_cast<unsigned char>(bytes.text[bytes.position++]);
-}
-
-// What is left of `text` once its escape sequences are dropped.
-std::string outside_escape_sequences(const std::string& text) {
-  Bytes bytes{text};
-  std::string left;
-  for (int c; (c = next_outside_escape_sequences(&next_byte, &bytes)) >= 0;)
-    left += static_cast<char>(c);
-  return left;
-}
-
-struct EscapeCase {
-  const char* name;
-  std::string typed;
-  std::string left;
-};
-
-void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
-
-class EscapeSequences : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(EscapeSequences, AreDroppedWhole) {
-  EXPECT_EQ(outside_escape_sequences(GetParam().typed), GetParam().left);
-}
-
-const EscapeCase escape_cases[] = {
-    {"up_between_keys", "m\x1b[Ah.", "mh."},
-    {"every_arrow", "\x1b[A\x1b[B\x1b[C\x1b[Dp", "p"},
-    {"arrow_in_application_mode", "\x1bOA\x1bODm", "m"},
-    {"home_end_and_delete", "\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[3~m", "m"},
-    {"arrow_with_ctrl", "\x1b[1;5Cm", "m"},
-    {"function_keys", "\x1bOP\x1b[15~\x1b[24;2~m", "m"},
-    {"linux_console_function_key", "\x1b[[Am", "m"},
-    {"lowest_final_byte", "\x1b[2@m", "m"},
-    {"private_parameter_before_the_final_byte", "\x1b[?25hm", "m"},
-    {"delete_inside_a_sequence", "\x1b[1\x7f~m", "m"},
-    {"nul_inside_a_sequence", std::string("\x1b[1\0~m", 6), "m"},
-    {"key_with_alt", "\x1bxm", "m"},
-    {"escape_twice", "\x1b\x1b[Am", "m"},
-    {"escape_cuts_a_sequence_short", "\x1b[12\x1b[Am", "m"},
-    {"line_end_cuts_a_sequence_short", "m\x1b[1\nh", "m\nh"},
-    {"line_end_after_escape", "m\x1b\nh", "m\nh"},
-    {"end_of_input_in_a_sequence", "m\x1b[1;", "m"},
-    {"end_of_input_after_escape", "m\x1b", "m"},
-    {"brackets_without_escape_stay", "[A]O.", "[A]O."},
-    {"other_control_bytes_stay", "\t\r\x7f\x01", "\t\r\x7f\x01"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Typed, EscapeSequences, ::testing::ValuesIn(escape_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The keys read_choices stores from `text` read through `source`.
 std::string keys_read(const Source& source) {
@@ -91,7 +31,9 @@ TEST_F(Sources, OnlyTheKeyboardDropsEscapeSequences) {
   Input typed(line);
   Keyboard keyboard;
   keyboard.stream = typed;
-  EXPECT_EQ(keys_read(keyboard_source(keyboard)), "MH");
+  TerminalInput terminal;
+  terminal.reader = keyboard_reader(keyboard);
+  EXPECT_EQ(keys_read(terminal_source(terminal)), "MH");
 }
 
 struct ContinuationCase {
@@ -113,8 +55,10 @@ TEST_P(Continuation, IsShownForEachLineBeforeTheFullStop) {
   Input typed(c.typed);
   Keyboard keyboard;
   keyboard.stream = typed;
-  keyboard.continuation_prompt = c.continuation_prompt;
-  const Source source = keyboard_source(keyboard);
+  TerminalInput terminal;
+  terminal.reader = keyboard_reader(keyboard);
+  terminal.continuation_prompt = c.continuation_prompt;
+  const Source source = terminal_source(terminal);
   source.ask(source.context, "\nQ ");
   EXPECT_EQ(keys_read(source), "MPH");
   EXPECT_EQ(out.text(), "\nQ " + c.shown);
@@ -131,6 +75,111 @@ const ContinuationCase continuation_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, Continuation, ::testing::ValuesIn(continuation_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Lines handed out as a terminal gives them, then the end of the input or
+// a failure; the choices remembered are kept.
+struct TypedLines {
+  std::vector<std::string> lines;
+  std::size_t next = 0;
+  int failure = 0;  // the errno after the last line, or 0 for the end
+  std::vector<std::string> remembered;
+};
+
+LineStatus read_typed(void* context, const char*, const char*& text, std::size_t& length,
+                      int& error) {
+  auto& typed = *static_cast<TypedLines*>(context);
+  if (typed.next == typed.lines.size()) {
+    error = typed.failure;
+    return typed.failure != 0 ? LineStatus::failed : LineStatus::end_of_input;
+  }
+  const std::string& line = typed.lines[typed.next++];
+  text = line.data();
+  length = line.size();
+  return LineStatus::line;
+}
+
+void remember_typed(void* context, const char* choice) {
+  static_cast<TypedLines*>(context)->remembered.emplace_back(choice);
+}
+
+TEST_F(Sources, AWholeChoiceIsRememberedOnceItIsOver) {
+  CapturedOutput out;
+  TypedLines typed;
+  typed.lines = {"mp\n", "\n", "h. rest\n", "a.\n", ".\n"};
+  TerminalInput terminal;
+  terminal.reader = LineReader{&read_typed, &remember_typed, &typed};
+  const Source source = terminal_source(terminal);
+  source.ask(source.context, "\nQ ");
+  EXPECT_EQ(keys_read(source), "MPH");
+  EXPECT_TRUE(typed.remembered.empty());
+  source.ask(source.context, "\nQ ");
+  EXPECT_EQ(keys_read(source), "A");
+  source.ask(source.context, "\nQ ");
+  EXPECT_EQ(keys_read(source), "");
+  // The lone full stop that ends the dialogue is never kept.
+  EXPECT_EQ(typed.remembered, (std::vector<std::string>{"mp h. rest", "a."}));
+}
+
+TEST_F(Sources, AFailedReadComesBackWithItsReason) {
+  TypedLines typed;
+  typed.lines = {"mp\n"};
+  typed.failure = EPERM;
+  TerminalInput terminal;
+  terminal.reader = LineReader{&read_typed, nullptr, &typed};
+  const Source source = terminal_source(terminal);
+  CapturedOutput out;
+  std::int16_t choice_count = 5;
+  LineEnd line_end = LineEnd::full_stop;
+  read_choices(source, choice_count, line_end);
+  EXPECT_EQ(line_end, LineEnd::read_error);
+  EXPECT_EQ(choice_count, 0);
+  EXPECT_EQ(source.failure(source.context), EPERM);
+}
+
+struct LeavingCase {
+  const char* name;
+  std::string typed;
+  bool leaving_words;  // whether the terminal takes them
+  std::string keys;    // of the first choice
+  bool told;           // whether how_to_end was shown
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+
+class LeavingWords : public TablesTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingWords, AreToldHowToEndOnlyAloneOnALineThatOpensAChoice) {
+  const LeavingCase& c = GetParam();
+  CapturedOutput out;
+  Input typed(c.typed);
+  Keyboard keyboard;
+  keyboard.stream = typed;
+  TerminalInput terminal;
+  terminal.reader = keyboard_reader(keyboard);
+  terminal.leaving_words = c.leaving_words;
+  const Source source = terminal_source(terminal);
+  source.ask(source.context, "\nQ ");
+  EXPECT_EQ(keys_read(source), c.keys);
+  EXPECT_EQ(out.text(), c.told ? "\nQ " + std::string(how_to_end) + "\nQ " : "\nQ ");
+}
+
+const LeavingCase leaving_cases[] = {
+    {"quit", "quit\nmp.\n", true, "MP", true},
+    {"exit", "Exit\nmp.\n", true, "MP", true},
+    {"bye", "BYE\nmp.\n", true, "MP", true},
+    {"backslash_q", "\\Q\nmp.\n", true, "MP", true},
+    {"colon_q", ":q\nmp.\n", true, "MP", true},
+    {"blanks_around", " \t quit \r\nmp.\n", true, "MP", true},
+    {"with_its_full_stop_it_is_keys", "quit.\n", true, "QUIT", false},
+    {"another_word_is_keys", "quits.\n", true, "QUITS", false},
+    {"two_words_are_keys", "quit quit.\n", true, "QUITQUIT", false},
+    {"on_a_later_line_of_a_choice_it_is_keys", "mp\nquit\n.\n", true, "MPQUIT", false},
+    {"where_the_terminal_does_not_take_them_it_is_keys", "quit\n.\n", false, "QUIT", false},
+    {"at_the_end_of_the_input_without_a_line_end_it_is_keys", "quit", true, "QUIT", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LeavingWords, ::testing::ValuesIn(leaving_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,178 +1,16 @@
 #!/usr/bin/env python3
-"""The dialogue at a terminal, typed key by key into a pseudo-terminal.
+"""Editing a line at a terminal, with the line editor and without it.
 
-usage: terminal_dialogue.py --list
-       terminal_dialogue.py --case NAME PROGRAM PROGRAM_WITHOUT_EDITING [--no-line-editor]
-
---list prints the case names, one a line; --case runs one case and exits 0
-(passed), 1 (failed) or 77 (skipped, with the reason printed).
-
-PROGRAM is timetable as built, with line editing unless --no-line-editor
-says that the build has none; PROGRAM_WITHOUT_EDITING is the same program
-built without a line editor. TIMETABLE_FAIL_SYSCALL, where set, is the
-library that makes a chosen system call fail (fail_syscall.c), for the case
-of a read of the terminal that fails.
-Each case runs the program in a fresh folder with a `data` file, waits for
-what it must show before typing on, and gives up after a few seconds.
+usage: terminal_dialogue.py --list | --case NAME PROGRAM PROGRAM_WITHOUT_EDITING
+       [--no-line-editor] (see pty_terminal.py)
 """
-import fcntl
 import os
-import select
 import signal
-import struct
-import subprocess
 import sys
-import tempfile
-import termios
 import time
 
-PROMPT = b"\r\nType in your subject choices A..Z followed by a full stop, or . to quit "
-MORE = b"... full stop still missing: "
-DATA = "M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD 8. Drama\n.\n"
-UP, DOWN, RIGHT, LEFT, END = b"\x1b[A", b"\x1b[B", b"\x1b[C", b"\x1b[D", b"\x1b[F"
-DELETE = b"\x1b[3~"
-WAIT = 5  # seconds for any one thing the program must show
-
-# What the terminal shows for the answers to some lines, after the line end
-# that the Enter key echoes. Row by row as the program writes them.
-MP = (b"\r\nFixed lectures as follows:\r\n"
-      b"  1 M  2 M  3    4    5 P  6    7    8    9  \r\n"
-      b"Fixed and alternative lectures as follows:\r\n"
-      b"  1 M  2 M  3 M  4    5 P  6 P  7    8    9  \r\n"
-      b"  1 M  2 M  3 P  4 M  5 P  6    7    8    9  \r\n"
-      b"  1 M  2 M  3    4 M  5 P  6 P  7    8    9  \r\n"
-      b"3 possible timetables")
-HMP = b"\r\nM * H clashes\r\n"
-MH = b"\r\nH * M clashes\r\n"
-MPH = MH
-H = (b"\r\nFixed lectures as follows:\r\n"
-     b"  1 H  2    3    4    5    6    7    8    9  \r\n"
-     b"Fixed and alternative lectures as follows:\r\n"
-     b"  1 H  2    3    4    5    6    7    8    9  \r\n"
-     b"1 possible timetables")
-HD = (b"\r\nFixed lectures as follows:\r\n"
-      b"  1 H  2    3    4    5    6    7    8 D  9  \r\n"
-      b"Fixed and alternative lectures as follows:\r\n"
-      b"  1 H  2    3    4    5    6    7    8 D  9  \r\n"
-      b"1 possible timetables")
-TOO_MANY = b"\r\ntoo many subject choices: at most 98 fit on one line\r\n"
-
-
-class Failure(Exception):
-    pass
-
-
-class Skipped(Exception):
-    """The case cannot run here; the reason says why."""
-
-
-def settings(fd):
-    """The terminal's settings as `stty -g` prints them."""
-    return subprocess.run(["stty", "-g"], stdin=fd, capture_output=True, timeout=WAIT,
-                          check=True).stdout
-
-
-def own_terminal():
-    """In the program's process, before it starts: the terminal becomes its
-    own, so that Ctrl-C and a change of size reach it, and Ctrl-C does what it
-    does at a person's terminal, even where the tests were started in the
-    background by a shell that ignores it."""
-    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-    signal.signal(signal.SIGINT, signal.SIG_DFL)
-
-
-class Terminal:
-    """The program on a fresh pseudo-terminal of 80 columns and 24 lines."""
-
-    def __init__(self, program, work, stdout=None, environment=None, stderr=subprocess.DEVNULL,
-                 editor=False):
-        self.master, self.slave = os.openpty()
-        # Whether the program reads through the line editor, which turns the
-        # terminal's own echo off while it reads a line.
-        self.editor = editor
-        self.resize(24, 80)
-        self.settings_before = settings(self.slave)
-        env = dict(os.environ, TERM="xterm", LC_ALL="C.UTF-8", **(environment or {}))
-        self.process = subprocess.Popen(
-            [program, "--plain"], cwd=work, env=env, stdin=self.slave,
-            stdout=self.slave if stdout is None else stdout, stderr=stderr,
-            start_new_session=True,
-            preexec_fn=own_terminal)
-        self.shown = b""
-
-    def resize(self, rows, columns):
-        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-
-    def read_some(self, seconds):
-        ready, _, _ = select.select([self.master], [], [], seconds)
-        if not ready:
-            return False
-        try:
-            data = os.read(self.master, 65536)
-        except OSError:  # the program has ended and closed the terminal
-            data = b""
-        self.shown += data
-        return bool(data)
-
-    def wait_for(self, ending, what, anywhere=False):
-        """Reads until what the terminal shows ends with `ending`, or holds
-        it anywhere."""
-        deadline = time.monotonic() + WAIT
-        while not (ending in self.shown if anywhere else self.shown.endswith(ending)):
-            if time.monotonic() > deadline or (not self.read_some(0.1)
-                                               and self.process.poll() is not None):
-                raise Failure(f"{what}: waited for {ending[-80:]!r}, the terminal shows "
-                              f"{self.shown[-300:]!r}")
-
-    def type(self, keys):
-        """Types `keys`, reading what the program echoes as it goes. At the
-        editor, the keys wait until it reads: typed while the terminal still
-        echoes them itself, they would show twice, which no person can type
-        fast enough to see, but a loaded machine can."""
-        deadline = time.monotonic() + WAIT
-        while (self.editor and termios.tcgetattr(self.slave)[3] & termios.ECHO
-               and time.monotonic() < deadline and self.process.poll() is None):
-            self.read_some(0.01)
-        for start in range(0, len(keys), 512):
-            os.write(self.master, keys[start:start + 512])
-            while self.read_some(0.01):
-                pass
-
-    def turn(self, keys, answer, what):
-        """Types a line and checks the answer that follows its line end."""
-        self.shown = b""
-        self.type(keys)
-        self.wait_for(answer + PROMPT, what)
-
-    def status(self):
-        try:
-            status = self.process.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-        while self.read_some(0.05):
-            pass
-        return status
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        os.close(self.master)
-        os.close(self.slave)
-
-
-def quit(terminal, echo=b".\r\n"):
-    """Types a lone full stop, after which the program ends at once, and
-    leaves the terminal as it found it. `echo` is what the terminal shows then,
-    if it matters."""
-    terminal.shown = b""
-    terminal.type(b".\r")
-    if terminal.status() != 0:
-        raise Failure("quit: exit status not 0")
-    if echo is not None and terminal.shown != echo:
-        raise Failure(f"quit: the terminal shows {terminal.shown!r}")
-    if settings(terminal.slave) != terminal.settings_before:
-        raise Failure("the terminal's settings changed")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pty_terminal import *  # noqa: E402,F401,F403
 
 
 def case_prompt_and_recall(terminal):
@@ -261,9 +99,6 @@ def case_continuation_prompt(terminal):
     terminal.type(b"\r")
     terminal.wait_for(b"\r\n" + MORE, "the continuation prompt after an empty line")
     terminal.turn(b"h.\r", b"\r\n" + MPH, "h. after mp")
-    # The history holds the two lines and not the empty one: Up twice
-    # reaches mp, and a full stop typed after it answers mp.
-    terminal.turn(UP + UP + b".\r", b"\r\n" + MP, "Up, Up and a full stop: mp.")
     terminal.type(b"mp\r")
     terminal.wait_for(b"mp\r\n" + MORE, "the continuation prompt after mp")
     terminal.turn(b".\r", b"\r\n" + MP, "the full stop on a line of its own")
@@ -330,11 +165,11 @@ def case_redrawn_line(terminal):
     quit(terminal)
 
 
-def case_standard_output_in_a_file(program, work):
+def case_standard_output_in_a_file(run):
     """Standard output in a file: the file holds what a pipe would give."""
-    path = os.path.join(work, "out")
+    path = os.path.join(run.work, "out")
     with open(path, "wb") as out:
-        terminal = Terminal(program, work, stdout=out)
+        terminal = run.terminal(stdout=out, editor=False)
         try:
             terminal.type(b"mp\r")
             time.sleep(0.2)
@@ -355,37 +190,6 @@ def case_standard_output_in_a_file(program, work):
         raise Failure(f"the terminal shows {shown!r}")
 
 
-def case_read_error(program, work):
-    """A read of the terminal that fails is reported as a read error, not
-    taken for the end of the input, and leaves the terminal as it was: at
-    the first key, and inside an escape sequence. The editor reads a byte at
-    a time, so the read that fails is the one after the keys typed."""
-    for keys in (b"", b"mp\x1b", b"mp\x1b[1"):
-        environment = {"LD_PRELOAD": os.environ["TIMETABLE_FAIL_SYSCALL"], "FAIL_SYSCALL": "read",
-                       "FAIL_FD": "0", "FAIL_AT": str(len(keys) + 1), "FAIL_ERRNO": "5"}  # EIO
-        with tempfile.TemporaryFile() as errors:
-            terminal = Terminal(program, work, environment=environment, stderr=errors, editor=True)
-            try:
-                terminal.wait_for(PROMPT, "the first prompt")
-                terminal.type(keys)
-                status = terminal.status()
-                shown = terminal.shown
-                same_settings = settings(terminal.slave) == terminal.settings_before
-            finally:
-                terminal.close()
-            errors.seek(0)
-            reported = errors.read()
-        what = f"a read that fails after {keys!r}"
-        if status == 77:
-            raise Skipped("the system call cannot be made to fail here")
-        if status != 2 or reported != b"timetable: read error: Input/output error\n":
-            raise Failure(f"{what}: exit status {status}, standard error {reported!r}")
-        if shown != PROMPT + keys[:2]:
-            raise Failure(f"{what}: the terminal shows {shown!r}")
-        if not same_settings:
-            raise Failure(f"{what}: the terminal's settings changed")
-
-
 def case_without_editing(terminal):
     terminal.wait_for(PROMPT, "the first prompt")
     # Without the editor the terminal itself echoes what is typed.
@@ -401,51 +205,58 @@ def case_without_editing(terminal):
         raise Failure("the terminal's settings changed")
 
 
-EDITOR_CASES = ["prompt_and_recall", "editing_in_the_middle", "continuation_prompt", "typed_ahead",
-                "long_line", "keys_of_other_terminals", "redrawn_line",
-                "end_of_input_before_the_full_stop", "read_error"]
-CASES = ["keys_no_arrow_becomes", "end_of_input", "ctrl_c", "resized_window",
-         "standard_output_in_a_file"] + EDITOR_CASES + ["without_editing"]
+def case_escape_sequences_cut_and_parsed(terminal):
+    """Sequences read to their final byte by their grammar alone: the
+    bytes within, the key number of the first parameter, and the line end
+    or ESC that cuts a sequence short."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    # Ctrl-J after ESC, alone or inside a sequence, ends the line there.
+    terminal.turn(b"mp.\x1b\nh.\r", b"\r\n" + MP + PROMPT + b"h.\r\n" + H, "ESC Ctrl-J")
+    terminal.turn(b"mp.\x1b[1\nh.\r", b"\r\n" + MP + PROMPT + b"h.\r\n" + H,
+                  "ESC [ 1 Ctrl-J")
+    # ESC and a NUL are one dropped sequence, neither a line end nor the end
+    # of the input: what follows stays on the line, after its full stop.
+    terminal.turn(b"mp.\x1b\x00h.\r", b"mp.h.\r\n" + MP, "ESC NUL")
+    # ? and DEL are bytes within a sequence, not its end.
+    terminal.turn(b"mp\x1b[?h.\r", b"\r\n" + MP, "ESC [ ? h")
+    terminal.turn(b"mp\x1b[\x7fh.\r", b"\r\n" + MP, "ESC [ DEL h")
+    # Keys 10 and 19 (F8) are no Home; 1 followed by / or : still is.
+    terminal.turn(b"mp\x1b[10~h.\r", b"\r\n" + MPH, "ESC [ 1 0 ~")
+    terminal.turn(b"mp\x1b[19~h.\r", b"\r\n" + MPH, "ESC [ 1 9 ~")
+    terminal.turn(b"mp\x1b[1/~h.\r", b"\r\n" + H, "ESC [ 1 / ~: h.mp")
+    terminal.turn(b"mp\x1b[1:~h.\r", b"\r\n" + H, "ESC [ 1 : ~: h.mp")
+    # An ESC inside a sequence starts the next one: Left.
+    terminal.turn(b"mp\x1b[1\x1b[Dh.\r", b"\r\n" + MH, "ESC [ 1 ESC [ D")
+    quit(terminal)
 
 
-def main():
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(CASES))
-        return 0
-    if len(sys.argv) < 5 or sys.argv[1] != "--case" or sys.argv[2] not in CASES:
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
-        return 2
-    name = sys.argv[2]
-    program, plain_program = (os.path.realpath(p) for p in sys.argv[3:5])
-    editing = "--no-line-editor" not in sys.argv[5:]
-    try:
-        if name in EDITOR_CASES and not editing:
-            raise Skipped("this build of timetable has no line editor")
-        if name == "read_error" and "TIMETABLE_FAIL_SYSCALL" not in os.environ:
-            raise Skipped("no library to make a system call fail here")
-        case_program = plain_program if name == "without_editing" else program
-        with tempfile.TemporaryDirectory() as work:
-            with open(os.path.join(work, "data"), "w") as data:
-                data.write(DATA)
-            case = globals()["case_" + name]
-            if name in ("standard_output_in_a_file", "read_error"):
-                case(case_program, work)
-            else:
-                terminal = Terminal(case_program, work,
-                                    editor=editing and case_program == program)
-                try:
-                    case(terminal)
-                finally:
-                    terminal.close()
-        print(f"ok {name}")
-        return 0
-    except Skipped as reason:
-        print(f"skipped {name}: {reason}")
-        return 77
-    except (Failure, OSError, subprocess.SubprocessError) as failure:
-        print(f"FAILED {name}: {failure}")
-        return 1
+def case_characters_beyond_ascii(terminal):
+    """A character of the locale is shown as typed, and is a blank."""
+    terminal.wait_for(PROMPT, "the first prompt")
+    terminal.turn("mp é.\r".encode(), "mp é.\r\n".encode() + MP, "mp é.")
+    quit(terminal)
 
+
+CASES = {
+    "prompt_and_recall": with_terminal(case_prompt_and_recall, needs_editor=True),
+    "editing_in_the_middle": with_terminal(case_editing_in_the_middle, needs_editor=True),
+    "keys_no_arrow_becomes": with_terminal(case_keys_no_arrow_becomes),
+    "keys_of_other_terminals": with_terminal(case_keys_of_other_terminals, needs_editor=True),
+    "escape_sequences_cut_and_parsed":
+        with_terminal(case_escape_sequences_cut_and_parsed, needs_editor=True),
+    "characters_beyond_ascii": with_terminal(case_characters_beyond_ascii, needs_editor=True),
+    "end_of_input_before_the_full_stop":
+        with_terminal(case_end_of_input_before_the_full_stop, needs_editor=True),
+    "continuation_prompt": with_terminal(case_continuation_prompt, needs_editor=True),
+    "typed_ahead": with_terminal(case_typed_ahead, needs_editor=True),
+    "long_line": with_terminal(case_long_line, needs_editor=True),
+    "end_of_input": with_terminal(case_end_of_input),
+    "ctrl_c": with_terminal(case_ctrl_c),
+    "resized_window": with_terminal(case_resized_window),
+    "redrawn_line": with_terminal(case_redrawn_line, needs_editor=True),
+    "standard_output_in_a_file": case_standard_output_in_a_file,
+    "without_editing": with_terminal(case_without_editing, without_editing=True),
+}
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases(CASES))

@@ -1,7 +1,5 @@
 #include "dialogue/dialogue.h"
 
-#include <cerrno>
-
 #include "dialogue/explain.h"
 #include "dialogue/find_timetables.h"
 #include "dialogue/pager.h"
@@ -73,6 +71,5 @@ void run_dialogue(const Source& in, const AnswerOptions& options, int& read_erro
   LineEnd line_end = LineEnd::full_stop;
   do take_turn(in, choice_count, line_end, options);
   while (choice_count != 0 && output.error() == 0);
-  // Nothing has touched errno since the read failed.
-  read_error = line_end == LineEnd::read_error ? errno : 0;
+  read_error = line_end == LineEnd::read_error ? in.failure(in.context) : 0;
 }

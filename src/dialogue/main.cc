@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
   }
 
   int read_error = 0;
-  run_dialogue(standard_input_source(), answering, read_error);
+  // --plain reads a terminal as a pipe is read: the words people type to
+  // leave are keys like any other.
+  run_dialogue(standard_input_source(!line.has(plain_option)), answering, read_error);
   if (read_error != 0) {
     output.flush();
     report_error(program, "read error", read_error);

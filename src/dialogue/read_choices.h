@@ -9,7 +9,7 @@
 enum class LineEnd {
   full_stop,     // the line's full stop was read
   end_of_input,  // the input ended first
-  read_error,    // the input could not be read; errno holds the reason
+  read_error,    // the input could not be read; the source's failure tells why
 };
 
 // Reads one choice line from `in` into the choice list and clears the slot

@@ -3,9 +3,10 @@
 
 #include "dialogue/source.h"
 
-// When standard input and standard output are both terminals and the build
-// has a line editor: the editor, set up now. When standard input alone is a
-// terminal, or no editor can be set up: the keyboard without editing, with
-// the continuation prompt only where standard output is a terminal too.
-// Otherwise standard input as it stands, byte for byte.
-Source standard_input_source();
+// When standard input and standard output are both terminals: the line
+// editor where the build has one and it can be set up, else the keyboard
+// without it, with the continuation prompt and, where `leaving_words` says
+// so, the words people type to leave. When standard input alone is a
+// terminal: the keyboard without either. Otherwise standard input as it
+// stands, byte for byte.
+Source standard_input_source(bool leaving_words = true);

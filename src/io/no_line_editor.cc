@@ -4,9 +4,11 @@
 
 bool start_line_editor() { return false; }
 
-bool edit_line(const char*, const char*& line, std::size_t& length, int& error) {
+EditStatus edit_line(const char*, const char*& line, std::size_t& length, int& error) {
   line = "";
   length = 0;
   error = 0;
-  return false;
+  return EditStatus::end_of_input;
 }
+
+void remember_line(const char*) {}

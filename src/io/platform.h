@@ -27,17 +27,38 @@ constexpr char path_separator = '/';
 // on Linux; Windows consoles edit lines themselves).
 //
 // Sets the editor up on standard input and output, which must both be
-// terminals. Returns false where the build has no line editor or it cannot
-// be set up; then nothing has changed.
+// terminals, with the history kept from earlier runs. Returns false where
+// the build has no line editor, the terminal's type is unknown, the window
+// is too small or too large to draw in, or the editor cannot be set up;
+// then nothing has changed.
 bool start_line_editor();
 
+// How a read through the line editor ended.
+enum class EditStatus {
+  line,          // a line was read, with its line end
+  end_of_input,  // the input ended
+  failed,        // the input could not be read
+  // The window is too small or too large to draw in: `line` holds what was
+  // typed of the line so far, without a line end, or is null where the
+  // editor had shown nothing yet, not even the prompt. The rest of the line
+  // is to be read without the editor, and the next line may find the window
+  // fit again.
+  editor_off,
+};
+
 // Reads one line through the editor, which shows `prompt` before it and
-// redraws both as the line is edited, and keeps the line for Up and Down.
-// `line` comes back pointing at the line's `length` bytes, with its line
-// end where it has one, which stay valid until the next call. Returns false at the end
-// of the input, with `error` 0, or when the input fails, with `error` its
-// errno. REQUIRES: start_line_editor() returned true.
-bool edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
+// redraws both as the line is edited. `line` comes back pointing at the
+// line's `length` bytes, which stay valid until the next call; `error` is
+// the errno of a failure, else 0. Ctrl-C ends the program by its signal
+// with the terminal as it was, Ctrl-Z stops it where there is job control,
+// and a read that a signal interrupts goes on. REQUIRES: start_line_editor()
+// returned true.
+EditStatus edit_line(const char* prompt, const char*& line, std::size_t& length, int& error);
+
+// Keeps `entry`, a whole choice on one line, for Up and Down, and in the
+// history file where there is one. A repeat of the entry before is kept
+// once.
+void remember_line(const char* entry);
 
 // The size of the terminal window that standard output shows in. Returns
 // false where it is no terminal or reports no size.
