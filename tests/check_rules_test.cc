@@ -177,6 +177,13 @@ const EdgeCase edge_cases[] = {
      "M 1\nP 2.\nH 1\n7.\n.\n",
      {{1, "subject P on line 2 is lost", ""},
       {3, "the entry list of subject H runs on to the full stop on line 4", ""}}},
+    // Text of the file that a fix quotes is escaped.
+    {"fix_quoting_a_control_character",
+     "- X 9 ev\x1b[2J 4. Economics\n.\n",
+     {{1, "subject X is lost", "start the line with its key: X 9 ev\\x1b[2J 4. Economics"}}},
+    {"control_key_before_a_title",
+     "\x1b 3 Mr. Smith A4\n.\n",
+     {{1, "the key \\x1b is a control character", ""}}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
     // A title whose full stop lies past the 300 bytes kept of its line.
     {"title_past_the_bytes_kept",

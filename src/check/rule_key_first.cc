@@ -21,7 +21,7 @@ class KeyFirstRule : public Rule {
     if (view.text[0] == ' ' || view.text[0] == '\t') return;  // the blank key is warned of
     std::string fix = "start the line with its key: ";
     fix += static_cast<char>(meant);
-    fix += view.text.substr(words.word[2].data() - view.text.data() - 1);
+    fix += escaped(view.text.substr(words.word[2].data() - view.text.data() - 1));
     if (is_key_word(first)) {
       // An A and a blank is warned of as that, and a lower-case second
       // letter is no key.

@@ -28,7 +28,8 @@ class StopInNameRule : public Rule {
                   "the full stop after " + shown(title, false) +
                       " ends the entry list: " + shown(slots, false) + " after it are free text",
                   "write the name after the entries' full stop, as in " +
-                      std::string(1, view.text[0]) + " ... " + slots + ". Name");
+                      key_text(static_cast<unsigned char>(view.text[0])) + " ... " + slots +
+                      ". Name");
   }
 };
 
