@@ -118,7 +118,7 @@ struct EdgeCase {
   struct Expected {
     long line;
     const char* message;
-    const char* note;
+    std::string note;
   };
   std::vector<Expected> warnings;
 };
@@ -184,6 +184,32 @@ const EdgeCase edge_cases[] = {
     {"control_key_before_a_title",
      "\x1b 3 Mr. Smith A4\n.\n",
      {{1, "the key \\x1b is a control character", ""}}},
+    {"comment_after_two_dashes",
+     "-- languages\nF 3 A4. French\n.\n",
+     {{1, "'-- languages' is read as a subject line", "remove the line"}}},
+    {"title_with_a_year",
+     "Weekly plan 2024\nF 3 A4. French\n.\n",
+     {{1, "'Weekly plan 2024' is read as a subject line", ""}}},
+    {"words_then_a_slot_are_no_title",
+     "Weekly plan A3\nF 3 A4. French\n.\n",
+     {{1, "'A3' after 'plan' is an alternative", ""}}},
+    {"title_that_starts_with_z",
+     "C 7 Zt. Smith A8\n.\n",
+     {{1, "the full stop after 'Zt' ends the entry list", ""}}},
+    {"only_alternative_slot_zero_on_another_line",
+     "M A0.\nM 1.\n.\n",
+     {{1, "slot 0", ""}, {2, "subject M fits in no timetable", ""}}},
+    {"only_alternative_a_fixed_lecture_on_another_line",
+     "M 1 A1.\nM 2.\n.\n",
+     {{1, "slot 1 is both", ""}, {2, "subject M fits in no timetable", ""}}},
+    // Lines longer than the bytes kept of them may differ past them.
+    {"long_lines_alike_in_their_first_bytes",
+     "M 1 " + lines_of("x", 400) + ".\nM 1 " + lines_of("x", 400) + ".\n.\n",
+     {}},
+    {"utf16_with_a_short_first_line", "M\0.\0\n\0.\0\n\0"s, {{1, "saved as UTF-16", ""}}},
+    {"fix_quoting_a_long_line",
+     "- X 9 " + lines_of("y", 60) + ".\n.\n",
+     {{1, "subject X is lost", "start the line with its key: X 9 " + lines_of("y", 37) + "..."}}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
     // A title whose full stop lies past the 300 bytes kept of its line.
     {"title_past_the_bytes_kept",

@@ -8,7 +8,7 @@ class StopInNameRule : public Rule {
  public:
   void line(const CheckContext&, WarningList& warnings, const LineView& view) override {
     // A full stop past the bytes kept is not looked at.
-    if (!view.starts_subject || view.full_stop_column < 3 ||
+    if (!view.starts_subject || view.full_stop_column == 0 ||
         view.full_stop_column > static_cast<long>(view.text.size()))
       return;
     const std::string_view before = view.text.substr(0, view.full_stop_column - 1);
