@@ -210,6 +210,10 @@ const EdgeCase edge_cases[] = {
     {"fix_quoting_a_long_line",
      "- X 9 " + lines_of("y", 60) + ".\n.\n",
      {{1, "subject X is lost", "start the line with its key: X 9 " + lines_of("y", 37) + "..."}}},
+    {"digits_side_by_side_with_other_bytes",
+     "M 1 2\x7f"
+     "34.\n.\n",
+     {{1, "'2\\x7f34': each digit is a fixed lecture", "write each slot apart, as in 2 3 4"}}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
     // A title whose full stop lies past the 300 bytes kept of its line.
     {"title_past_the_bytes_kept",

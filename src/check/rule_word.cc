@@ -160,9 +160,11 @@ class WordRule : public Rule {
                   "end the entries with a full stop before the name");
   }
 
-  static std::string spaced(const std::string& digits) {
+  // The digits of a word, apart: "1 2" for 12.
+  static std::string spaced(const std::string& text) {
     std::string out;
-    for (char c : digits) {
+    for (char c : text) {
+      if (!is_digit(static_cast<unsigned char>(c))) continue;
       if (!out.empty()) out += ' ';
       out += c;
     }
