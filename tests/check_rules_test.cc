@@ -214,6 +214,17 @@ const EdgeCase edge_cases[] = {
      "M 1 2\x7f"
      "34.\n.\n",
      {{1, "'2\\x7f34': each digit is a fixed lecture", "write each slot apart, as in 2 3 4"}}},
+    {"full_width_digit_on_a_last_line_without_line_end",
+     "M 1.\nC 7 A\xef\xbc\x98",
+     {{2, "(U+FF18) is a full-width digit", ""}}},
+    {"blank_before_a_comment",
+     " # languages\nF 3 A4. French\n.\n",
+     {{1, "line starts with a blank", ""}}},
+    // Slots on a line that a list ran on to count for no line's style.
+    {"group_beside_a_list_that_ran_on",
+     "M A3\n5. x\nP A2 4. y\nQ 1 A2. z\n.\n",
+     {{1, "no full stop on this line", ""}, {3, "the slots after A2", "A2 A4"}}},
+    {"names_with_an_a_before_a_and_z", "M 1 2 Aachen.\nP 3 Azure.\n.\n", {}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
     // A title whose full stop lies past the 300 bytes kept of its line.
     {"title_past_the_bytes_kept",
@@ -235,6 +246,16 @@ TEST_P(CheckRuleEdges, GivesTheseWarnings) {
     EXPECT_NE(report.warnings[i].message.find(c.warnings[i].message), std::string::npos) << got;
     EXPECT_NE(report.warnings[i].note.find(c.warnings[i].note), std::string::npos) << got;
   }
+}
+
+// A fix quotes the rest of a line whole up to 40 bytes, and cut after.
+TEST(CheckRuleEdges, QuotesARestOfFortyBytesWhole) {
+  const CheckReport whole = check("- X 9 " + lines_of("y", 36) + ".\n.\n");
+  ASSERT_EQ(whole.warnings.size(), 1u);
+  EXPECT_EQ(whole.warnings[0].note, "start the line with its key: X 9 " + lines_of("y", 36) + ".");
+  const CheckReport cut = check("- X 9 " + lines_of("y", 37) + ".\n.\n");
+  ASSERT_EQ(cut.warnings.size(), 1u);
+  EXPECT_EQ(cut.warnings[0].note, "start the line with its key: X 9 " + lines_of("y", 37) + "...");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, CheckRuleEdges, ::testing::ValuesIn(edge_cases),
