@@ -66,6 +66,9 @@ class WordRule : public Rule {
   void judge(const CheckContext& context, WarningList& warnings, const Word& word, long line) {
     const Word::Slip slip = word.slip();
     if (!warnings.wants(line)) return remember_name(word, line);
+    if (slip == Word::Slip::none && !word.has_slot_zero() && !word.is_fixed_only() &&
+        !is_alternative_word(word.text()))
+      return remember_name(word, line);  // a name, a remark, or a slot of its own
     const std::string text = "'" + word.shown() + "'";
     const bool after_name =
         name_line_ == line && line == context.list_line() && word.is_fixed_only();
