@@ -5,7 +5,7 @@
 
 namespace {
 
-class KeyRule : public Rule {
+class KeyRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList& warnings, FilePosition at, int byte) override {
     line_ = at.line;

@@ -7,7 +7,7 @@
 
 namespace {
 
-class LostKeyRule : public Rule {
+class LostKeyRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int byte) override {
     after_key_ = is_letter(byte);

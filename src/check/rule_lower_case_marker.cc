@@ -4,7 +4,7 @@
 
 namespace {
 
-class LowerCaseMarkerRule : public Rule {
+class LowerCaseMarkerRule : public ByteRule {
  public:
   void entry(const CheckContext& context, WarningList&, FilePosition at, EntryKind, int,
              int) override {

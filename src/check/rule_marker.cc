@@ -4,7 +4,7 @@
 
 namespace {
 
-class MarkerRule : public Rule {
+class MarkerRule : public ByteRule {
  public:
   void entry(const CheckContext& context, WarningList& warnings, FilePosition at, EntryKind kind,
              int, int next) override {

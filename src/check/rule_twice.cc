@@ -4,7 +4,7 @@
 
 namespace {
 
-class TwiceRule : public Rule {
+class TwiceRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int) override {
     line_ = at.line;

@@ -45,7 +45,7 @@ bool is_alternative_word(std::string_view text) {
   return text.size() == 2 && text[0] == 'A' && is_digit(static_cast<unsigned char>(text[1]));
 }
 
-class WordRule : public Rule {
+class WordRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition, int) override {
     blank_line_ = 0;
