@@ -118,7 +118,7 @@ struct EdgeCase {
   struct Expected {
     long line;
     const char* message;
-    const char* note;
+    std::string note;
   };
   std::vector<Expected> warnings;
 };
@@ -177,6 +177,54 @@ const EdgeCase edge_cases[] = {
      "M 1\nP 2.\nH 1\n7.\n.\n",
      {{1, "subject P on line 2 is lost", ""},
       {3, "the entry list of subject H runs on to the full stop on line 4", ""}}},
+    // Text of the file that a fix quotes is escaped.
+    {"fix_quoting_a_control_character",
+     "- X 9 ev\x1b[2J 4. Economics\n.\n",
+     {{1, "subject X is lost", "start the line with its key: X 9 ev\\x1b[2J 4. Economics"}}},
+    {"control_key_before_a_title",
+     "\x1b 3 Mr. Smith A4\n.\n",
+     {{1, "the key \\x1b is a control character", ""}}},
+    {"comment_after_two_dashes",
+     "-- languages\nF 3 A4. French\n.\n",
+     {{1, "'-- languages' is read as a subject line", "remove the line"}}},
+    {"title_with_a_year",
+     "Weekly plan 2024\nF 3 A4. French\n.\n",
+     {{1, "'Weekly plan 2024' is read as a subject line", ""}}},
+    {"words_then_a_slot_are_no_title",
+     "Weekly plan A3\nF 3 A4. French\n.\n",
+     {{1, "'A3' after 'plan' is an alternative", ""}}},
+    {"title_that_starts_with_z",
+     "C 7 Zt. Smith A8\n.\n",
+     {{1, "the full stop after 'Zt' ends the entry list", ""}}},
+    {"only_alternative_slot_zero_on_another_line",
+     "M A0.\nM 1.\n.\n",
+     {{1, "slot 0", ""}, {2, "subject M fits in no timetable", ""}}},
+    {"only_alternative_a_fixed_lecture_on_another_line",
+     "M 1 A1.\nM 2.\n.\n",
+     {{1, "slot 1 is both", ""}, {2, "subject M fits in no timetable", ""}}},
+    // Lines longer than the bytes kept of them may differ past them.
+    {"long_lines_alike_in_their_first_bytes",
+     "M 1 " + lines_of("x", 400) + ".\nM 1 " + lines_of("x", 400) + ".\n.\n",
+     {}},
+    {"utf16_with_a_short_first_line", "M\0.\0\n\0.\0\n\0"s, {{1, "saved as UTF-16", ""}}},
+    {"fix_quoting_a_long_line",
+     "- X 9 " + lines_of("y", 60) + ".\n.\n",
+     {{1, "subject X is lost", "start the line with its key: X 9 " + lines_of("y", 37) + "..."}}},
+    {"digits_side_by_side_with_other_bytes",
+     "M 1 2\x7f"
+     "34.\n.\n",
+     {{1, "'2\\x7f34': each digit is a fixed lecture", "write each slot apart, as in 2 3 4"}}},
+    {"full_width_digit_on_a_last_line_without_line_end",
+     "M 1.\nC 7 A\xef\xbc\x98",
+     {{2, "(U+FF18) is a full-width digit", ""}}},
+    {"blank_before_a_comment",
+     " # languages\nF 3 A4. French\n.\n",
+     {{1, "line starts with a blank", ""}}},
+    // Slots on a line that a list ran on to count for no line's style.
+    {"group_beside_a_list_that_ran_on",
+     "M A3\n5. x\nP A2 4. y\nQ 1 A2. z\n.\n",
+     {{1, "no full stop on this line", ""}, {3, "the slots after A2", "A2 A4"}}},
+    {"names_with_an_a_before_a_and_z", "M 1 2 Aachen.\nP 3 Azure.\n.\n", {}},
     {"or_between_fixed_lectures", "U 2 or 7. Urdu\n.\n", {}},
     // A title whose full stop lies past the 300 bytes kept of its line.
     {"title_past_the_bytes_kept",
@@ -198,6 +246,16 @@ TEST_P(CheckRuleEdges, GivesTheseWarnings) {
     EXPECT_NE(report.warnings[i].message.find(c.warnings[i].message), std::string::npos) << got;
     EXPECT_NE(report.warnings[i].note.find(c.warnings[i].note), std::string::npos) << got;
   }
+}
+
+// A fix quotes the rest of a line whole up to 40 bytes, and cut after.
+TEST(CheckRuleEdges, QuotesARestOfFortyBytesWhole) {
+  const CheckReport whole = check("- X 9 " + lines_of("y", 36) + ".\n.\n");
+  ASSERT_EQ(whole.warnings.size(), 1u);
+  EXPECT_EQ(whole.warnings[0].note, "start the line with its key: X 9 " + lines_of("y", 36) + ".");
+  const CheckReport cut = check("- X 9 " + lines_of("y", 37) + ".\n.\n");
+  ASSERT_EQ(cut.warnings.size(), 1u);
+  EXPECT_EQ(cut.warnings[0].note, "start the line with its key: X 9 " + lines_of("y", 37) + "...");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, CheckRuleEdges, ::testing::ValuesIn(edge_cases),

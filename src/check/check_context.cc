@@ -8,6 +8,9 @@
 CheckContext::CheckContext(CheckReport& report)
     : report_(report), warnings_(report), rules_(make_rules()) {
   index_.fill(-1);
+  for (std::size_t i = 0; i < rules_.size(); ++i)
+    if (auto* rule = dynamic_cast<ByteRule*>(rules_[i].get()))
+      byte_rules_.push_back({static_cast<int>(i), rule});
 }
 
 CheckContext::~CheckContext() = default;
@@ -17,6 +20,14 @@ void CheckContext::each_rule(Event event) {
   for (std::size_t i = 0; i < rules_.size(); ++i) {
     warnings_.set_rank(static_cast<int>(i));
     event(*rules_[i]);
+  }
+}
+
+template <class Event>
+void CheckContext::each_byte_rule(Event event) {
+  for (const Ranked& ranked : byte_rules_) {
+    warnings_.set_rank(ranked.rank);
+    event(*ranked.rule);
   }
 }
 
@@ -64,7 +75,7 @@ void CheckContext::key(FilePosition at, int byte) {
 
 void CheckContext::blank(FilePosition at, int byte) {
   keep_byte(at.column, byte);
-  each_rule([&](Rule& rule) { rule.blank(*this, warnings_, at, byte); });
+  each_byte_rule([&](ByteRule& rule) { rule.blank(*this, warnings_, at, byte); });
 }
 
 void CheckContext::entry(FilePosition at, EntryKind kind, int byte, int next) {
@@ -73,7 +84,7 @@ void CheckContext::entry(FilePosition at, EntryKind kind, int byte, int next) {
   if (word_.empty()) start_word(at);
   word_end_ = at.column;
   a_slot_ = word_.add(byte, kind);
-  each_rule([&](Rule& rule) { rule.entry(*this, warnings_, at, kind, byte, next); });
+  each_byte_rule([&](ByteRule& rule) { rule.entry(*this, warnings_, at, kind, byte, next); });
   a_slot_ = 0;
   if (kind == EntryKind::fixed) {
     add_slot(at.line, byte - '0', true);
@@ -94,7 +105,7 @@ void CheckContext::entry(FilePosition at, EntryKind kind, int byte, int next) {
 
 void CheckContext::add_slot(long line, int n, bool fixed) {
   if (subject_index_ < 0) return;
-  each_rule([&](Rule& rule) { rule.slot(*this, warnings_, line, n, fixed); });
+  each_byte_rule([&](ByteRule& rule) { rule.slot(*this, warnings_, line, n, fixed); });
   Subject& read = read_[key_];
   (fixed ? read.fixed : read.alternative).add(n);
 }

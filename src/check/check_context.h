@@ -18,6 +18,7 @@
 #include "timetable/scan_timetable.h"
 
 class Rule;
+class ByteRule;
 
 // One line of the file as a rule sees it at its end.
 struct LineView {
@@ -81,6 +82,8 @@ class CheckContext {
  private:
   template <class Event>
   void each_rule(Event event);
+  template <class Event>
+  void each_byte_rule(Event event);
   void add_slot(long line, int n, bool fixed);
   void start_word(FilePosition at);
   void end_word();
@@ -91,6 +94,11 @@ class CheckContext {
   CheckReport& report_;
   WarningList warnings_;
   std::vector<std::unique_ptr<Rule>> rules_;
+  struct Ranked {
+    int rank;
+    ByteRule* rule;
+  };
+  std::vector<Ranked> byte_rules_;  // those of rules_ that are ByteRules
 
   std::array<int, 0x80> index_;             // where each key's subject is in the table, or -1
   std::array<Subject, 0x80> read_{};        // each key's lectures as read, slot 0 and all

@@ -2,7 +2,8 @@
 // each rule, in the order of the list in rules.cc, on the events of its one
 // reading of the file; a rule keeps what state it needs and reports through
 // the shared warning list. Every event does nothing unless a rule says
-// otherwise.
+// otherwise. A rule that needs the bytes of the entry lists one by one is
+// a ByteRule.
 #pragma once
 
 #include <cstdio>
@@ -16,15 +17,6 @@ class Rule {
 
   // The first byte of a subject line.
   virtual void key(const CheckContext&, WarningList&, FilePosition, int /*byte*/) {}
-  // A byte of an entry list skipped as a blank, line feeds aside.
-  virtual void blank(const CheckContext&, WarningList&, FilePosition, int /*byte*/) {}
-  // An entry, once the context has added it to its word; for a marker,
-  // `next` is the byte after it.
-  virtual void entry(const CheckContext&, WarningList&, FilePosition, EntryKind, int /*byte*/,
-                     int /*next*/) {}
-  // A slot about to be added to the current subject, as the context has it.
-  virtual void slot(const CheckContext&, WarningList&, long /*line*/, int /*slot*/,
-                    bool /*fixed*/) {}
   // A word of the entry list has ended; `quiet` when it was meant as a key.
   virtual void word(const CheckContext&, WarningList&, const Word&, long /*line*/, bool /*quiet*/) {
   }
@@ -45,4 +37,20 @@ class Rule {
   virtual void end_of_file(const CheckContext&, WarningList&, FilePosition) {}
   // The whole file has been read.
   virtual void finish(const CheckContext&, WarningList&) {}
+};
+
+// A rule that also looks at the bytes of the entry lists one by one. Only
+// such rules are called on them, since a call for every byte of a large file
+// to every rule would cost most of the time.
+class ByteRule : public Rule {
+ public:
+  // A byte of an entry list skipped as a blank, line feeds aside.
+  virtual void blank(const CheckContext&, WarningList&, FilePosition, int /*byte*/) {}
+  // An entry, once the context has added it to its word; for a marker,
+  // `next` is the byte after it.
+  virtual void entry(const CheckContext&, WarningList&, FilePosition, EntryKind, int /*byte*/,
+                     int /*next*/) {}
+  // A slot about to be added to the current subject, as the context has it.
+  virtual void slot(const CheckContext&, WarningList&, long /*line*/, int /*slot*/,
+                    bool /*fixed*/) {}
 };

@@ -4,6 +4,14 @@
 
 namespace {
 
+// A number of two digits or more, which is no slot: 2024.
+bool is_number_word(std::string_view word) {
+  if (word.size() < 2) return false;
+  for (char c : word)
+    if (!is_digit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 bool is_comment(std::string_view text) {
   if (text.empty()) return false;
   // A remark: no slot with a full stop after it, which would make it a
@@ -12,11 +20,12 @@ bool is_comment(std::string_view text) {
       text.substr(0, 2) == "--")
     return text.find('.') == std::string_view::npos ||
            text.find_first_of("0123456789") == std::string_view::npos;
-  // A title: words of letters and no slot nor full stop.
+  // A title: words of letters, or numbers such as a year, and no slot nor
+  // full stop.
   const Words<8> words(text);
-  if (words.count < 2) return false;
-  for (std::size_t i = 0; i < words.count; ++i)
-    if (!is_name_word(words.word[i])) return false;
+  if (words.count < 2 || !is_name_word(words.word[0])) return false;
+  for (std::size_t i = 1; i < words.count; ++i)
+    if (!is_name_word(words.word[i]) && !is_number_word(words.word[i])) return false;
   return text.find('.') == std::string_view::npos;
 }
 

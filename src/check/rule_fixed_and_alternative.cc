@@ -4,7 +4,7 @@
 
 namespace {
 
-class FixedAndAlternativeRule : public Rule {
+class FixedAndAlternativeRule : public ByteRule {
  public:
   void slot(const CheckContext& context, WarningList& warnings, long line, int n,
             bool fixed) override {

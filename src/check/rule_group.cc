@@ -19,7 +19,7 @@ std::string alternatives_text(unsigned mask) {
   return text;
 }
 
-class GroupRule : public Rule {
+class GroupRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int) override {
     end_line();

@@ -5,7 +5,7 @@
 
 namespace {
 
-class KeyRule : public Rule {
+class KeyRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList& warnings, FilePosition at, int byte) override {
     line_ = at.line;
@@ -42,7 +42,7 @@ class KeyRule : public Rule {
 
  private:
   static void warn_about_key(WarningList& warnings, long line, int byte) {
-    if (is_letter(byte) || !warnings.wants(line)) return;
+    if (is_letter(byte) || !warnings.takes(line)) return;
     if (byte == '\n') {
       warnings.warn(line,
                     "empty line: its line end becomes a key, and line " + std::to_string(line + 1) +
@@ -68,7 +68,7 @@ class KeyRule : public Rule {
   // Warns of a key of 0x80 or above once its character is known.
   void settle(WarningList& warnings) {
     if (bytes_.empty()) return;
-    if (!warnings.wants(line_)) return bytes_.clear();
+    if (!warnings.takes(line_)) return bytes_.clear();
     const std::size_t length = utf8_length(bytes_);
     const std::string character =
         length == bytes_.size() && length > 0

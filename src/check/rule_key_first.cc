@@ -21,7 +21,10 @@ class KeyFirstRule : public Rule {
     if (view.text[0] == ' ' || view.text[0] == '\t') return;  // the blank key is warned of
     std::string fix = "start the line with its key: ";
     fix += static_cast<char>(meant);
-    fix += view.text.substr(words.word[2].data() - view.text.data() - 1);
+    // The rest of the line, as shown as a word is: escaped, and cut when long.
+    const std::string_view rest = view.text.substr(words.word[2].data() - view.text.data() - 1);
+    fix += escaped(utf8_prefix(rest, Word::shown_bytes));
+    if (rest.size() > Word::shown_bytes || view.cut) fix += "...";
     if (is_key_word(first)) {
       // An A and a blank is warned of as that, and a lower-case second
       // letter is no key.

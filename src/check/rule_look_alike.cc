@@ -55,17 +55,18 @@ class LookAlikeRule : public Rule {
  private:
   static bool warn_of(WarningList& warnings, long line, long code, std::string_view character,
                       char before, char after) {
-    const std::string name = "'" + escaped(character) + "' (" + code_text(code) + ")";
+    // Built only for a warning: most characters are none.
+    const auto name = [&] { return "'" + escaped(character) + "' (" + code_text(code) + ")"; };
     if (code >= 0xFF10 && code <= 0xFF19) {
       const char digit = static_cast<char>('0' + code - 0xFF10);
-      warnings.warn(line,
-                    name + " is a full-width digit: timetable reads it as a blank, not as " + digit,
-                    std::string("write it as the digit ") + digit);
+      warnings.warn(
+          line, name() + " is a full-width digit: timetable reads it as a blank, not as " + digit,
+          std::string("write it as the digit ") + digit);
       return true;
     }
     if (code == 0xFF21 || code == 0xFF41) {
       warnings.warn(line,
-                    name +
+                    name() +
                         " is a full-width letter: timetable reads it as a blank, so the digit "
                         "after it is a fixed lecture",
                     "write it as a capital A");
@@ -73,7 +74,7 @@ class LookAlikeRule : public Rule {
     }
     if ((code == 0x2013 || code == 0x2014 || code == 0x2212) && is_digit(after)) {
       warnings.warn(line,
-                    name +
+                    name() +
                         " between slots is read as a blank, so the digit after it is a fixed "
                         "lecture",
                     "write each slot on its own, as in A8 A9");

@@ -7,7 +7,7 @@
 
 namespace {
 
-class LostKeyRule : public Rule {
+class LostKeyRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int byte) override {
     after_key_ = is_letter(byte);
@@ -26,7 +26,6 @@ class LostKeyRule : public Rule {
   void full_stop(const CheckContext&, WarningList&, FilePosition at) override {
     note_after_key(at, 0);
   }
-  void line(const CheckContext&, WarningList&, const LineView&) override { after_key_ = false; }
 
   void finish(const CheckContext&, WarningList& warnings) override {
     if (spaced_lines_ <= unspaced_lines_) return;

@@ -4,7 +4,7 @@
 
 namespace {
 
-class LowerCaseMarkerRule : public Rule {
+class LowerCaseMarkerRule : public ByteRule {
  public:
   void entry(const CheckContext& context, WarningList&, FilePosition at, EntryKind, int,
              int) override {
@@ -28,7 +28,7 @@ class LowerCaseMarkerRule : public Rule {
  private:
   void warn(WarningList& warnings) {
     if (line_ == 0) return;
-    if (warnings.wants(line_)) {
+    if (warnings.takes(line_)) {
       std::string fix;
       for (int n = 0; n <= slot_count; ++n) {
         if ((slots_ & (1u << n)) == 0) continue;

@@ -4,14 +4,15 @@
 
 namespace {
 
-class MarkerRule : public Rule {
+class MarkerRule : public ByteRule {
  public:
   void entry(const CheckContext& context, WarningList& warnings, FilePosition at, EntryKind kind,
              int, int next) override {
-    if (kind != EntryKind::empty_marker || context.word_quiet() || !warnings.wants(at.line)) return;
+    if (kind != EntryKind::empty_marker || context.word_quiet()) return;
     // A name written before the full stop, as in "Advanced Maths.": its A
     // adds nothing, and nothing was meant.
     if (next >= 'a' && next <= 'z') return;
+    if (!warnings.takes(at.line)) return;
     if (next == EOF) {
       warnings.warn(at.line, "'A' at the end of the file adds no alternative");
     } else if (next == '\n') {
@@ -54,7 +55,7 @@ class MarkerRule : public Rule {
  private:
   // `slot` is the digit after the blank, or empty when no digit follows.
   void warn_about_blank(WarningList& warnings, const std::string& slot) {
-    if (warnings.wants(blank_line_))
+    if (warnings.takes(blank_line_))
       warnings.warn(blank_line_,
                     "'A' followed by a blank adds no alternative, and a digit after the blank is a "
                     "fixed lecture",

@@ -6,7 +6,7 @@
 
 namespace {
 
-class RunOnRule : public Rule {
+class RunOnRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition, int) override {
     lost_key_ = 0;

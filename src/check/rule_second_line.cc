@@ -16,8 +16,9 @@ class SecondLineRule : public Rule {
   void text(const CheckContext& context, WarningList& warnings, const FreeText& text, long,
             bool names) override {
     const CheckedSubject* subject = context.subject();
-    if (names || context.key_line() == subject->lines.first() || is_slip_key(context.key()) ||
-        text.text().empty() || (text.text() == subject->name && text.cut() == subject->name_cut) ||
+    // The first line of a subject names it.
+    if (names || is_slip_key(context.key()) || text.text().empty() ||
+        (text.text() == subject->name && text.cut() == subject->name_cut) ||
         same_first_word(text.text(), subject->name))
       return;
     const long first = subject->lines.first();

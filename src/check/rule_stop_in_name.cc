@@ -8,7 +8,7 @@ class StopInNameRule : public Rule {
  public:
   void line(const CheckContext&, WarningList& warnings, const LineView& view) override {
     // A full stop past the bytes kept is not looked at.
-    if (!view.starts_subject || view.full_stop_column < 3 ||
+    if (!view.starts_subject || view.full_stop_column == 0 ||
         view.full_stop_column > static_cast<long>(view.text.size()))
       return;
     const std::string_view before = view.text.substr(0, view.full_stop_column - 1);
@@ -28,7 +28,8 @@ class StopInNameRule : public Rule {
                   "the full stop after " + shown(title, false) +
                       " ends the entry list: " + shown(slots, false) + " after it are free text",
                   "write the name after the entries' full stop, as in " +
-                      std::string(1, view.text[0]) + " ... " + slots + ". Name");
+                      key_text(static_cast<unsigned char>(view.text[0])) + " ... " + slots +
+                      ". Name");
   }
 };
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-class TwiceRule : public Rule {
+class TwiceRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition at, int) override {
     line_ = at.line;
@@ -17,7 +17,7 @@ class TwiceRule : public Rule {
     if (line != line_ || line != context.list_line() || n == 0) return;
     unsigned& seen = fixed ? fixed_ : alternative_;
     const unsigned bit = 1u << n;
-    if ((seen & bit) != 0 && warnings.wants(line))
+    if ((seen & bit) != 0 && warnings.takes(line))
       warnings.warn(line,
                     std::string(fixed ? "the fixed lecture " : "the alternative A") +
                         static_cast<char>('0' + n) + " is given twice on this line",
@@ -30,7 +30,7 @@ class TwiceRule : public Rule {
     const std::string_view text = trimmed(view.text);
     const bool subject_line = view.starts_subject && !view.cut && context.subject() != nullptr;
     if (subject_line && !text.empty() && previous_line_ + 1 == view.number && text == previous_ &&
-        warnings.wants(view.number))
+        warnings.takes(view.number))
       warnings.warn(view.number,
                     "line " + std::to_string(view.number) + " repeats line " +
                         std::to_string(previous_line_) + " exactly",

@@ -45,7 +45,7 @@ bool is_alternative_word(std::string_view text) {
   return text.size() == 2 && text[0] == 'A' && is_digit(static_cast<unsigned char>(text[1]));
 }
 
-class WordRule : public Rule {
+class WordRule : public ByteRule {
  public:
   void key(const CheckContext&, WarningList&, FilePosition, int) override {
     blank_line_ = 0;
@@ -66,6 +66,9 @@ class WordRule : public Rule {
   void judge(const CheckContext& context, WarningList& warnings, const Word& word, long line) {
     const Word::Slip slip = word.slip();
     if (!warnings.wants(line)) return remember_name(word, line);
+    if (slip == Word::Slip::none && !word.has_slot_zero() && !word.is_fixed_only() &&
+        !is_alternative_word(word.text()))
+      return remember_name(word, line);  // a name, a remark, or a slot of its own
     const std::string text = "'" + word.shown() + "'";
     const bool after_name =
         name_line_ == line && line == context.list_line() && word.is_fixed_only();
@@ -160,9 +163,11 @@ class WordRule : public Rule {
                   "end the entries with a full stop before the name");
   }
 
-  static std::string spaced(const std::string& digits) {
+  // The digits of a word, apart: "1 2" for 12.
+  static std::string spaced(const std::string& text) {
     std::string out;
-    for (char c : digits) {
+    for (char c : text) {
+      if (!is_digit(static_cast<unsigned char>(c))) continue;
       if (!out.empty()) out += ' ';
       out += c;
     }

@@ -28,6 +28,14 @@ bool WarningList::wants(long line) const {
   return true;
 }
 
+bool WarningList::takes(long line) {
+  if (!wants(line)) return false;
+  const auto& kept = report_.warnings;
+  if (kept.size() < CheckReport::max_warnings || line <= kept.front().line) return true;
+  count_dropped(line);
+  return false;
+}
+
 // One slip past the kept ones is counted once, however many rules see it.
 void WarningList::count_dropped(long line) {
   if (line == last_counted_line_) return;

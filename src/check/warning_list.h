@@ -23,6 +23,10 @@ class WarningList {
   // has one there, and no claim covers it. Lets a rule skip building text.
   bool wants(long line) const;
 
+  // For a slip found at `line`: whether its warning is to be written out.
+  // One past the kept warnings is counted here, and needs no text at all.
+  bool takes(long line);
+
   void warn(long line, std::string message, std::string note = {});
 
   // Counts `count` warnings that lie past those kept, each on a line of its own.
