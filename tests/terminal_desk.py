@@ -4,10 +4,11 @@ the likely mistakes, the advice, and the pager, typed into a
 pseudo-terminal.
 
 usage: terminal_desk.py --list
-       terminal_desk.py --case NAME TIMETABLE
+       terminal_desk.py --case NAME TIMETABLE [TIMETABLE_WITHOUT_EDITING]
 
 --list prints the names of the cases, one a line; --case runs one, with
-TIMETABLE the program as built, and exits 0 when it passes, 1 when it fails
+TIMETABLE the program as built (and, for the cases that need it, the same
+program built without a line editor), and exits 0 when it passes, 1 when it fails
 and 77 when it cannot run here. Each case runs the program in a fresh folder
 with its own data file, home and state folder, and no history file, waits
 for what it must show before typing on, and gives up after a few seconds.
@@ -47,6 +48,14 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    pass
+
+
+# The program built without a line editor, where the command line gives it.
+without_editing = None
+
+
 def settings(fd):
     return subprocess.run(["stty", "-g"], stdin=fd, capture_output=True, timeout=WAIT,
                           check=True).stdout
@@ -64,8 +73,9 @@ class Terminal:
     told otherwise."""
 
     def __init__(self, program, work, args=(), environment=None, rows=24, columns=80,
-                 file_name="data"):
+                 editor=True):
         self.master, self.slave = os.openpty()
+        self.editor = editor
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         self.settings_before = settings(self.slave)
         env = {k: v for k, v in os.environ.items() if k not in ("PAGER", "LESS", "LINES", "COLUMNS")}
@@ -101,8 +111,8 @@ class Terminal:
         """Types `keys` once the program reads: the line editor turns the
         terminal's own echo off while it reads."""
         deadline = time.monotonic() + WAIT
-        while (termios.tcgetattr(self.slave)[3] & termios.ECHO and time.monotonic() < deadline
-               and self.process.poll() is None):
+        while (self.editor and termios.tcgetattr(self.slave)[3] & termios.ECHO
+               and time.monotonic() < deadline and self.process.poll() is None):
             self.read_some(0.01)
         os.write(self.master, keys)
 
@@ -562,20 +572,23 @@ def pager_in_path(where, what):
 
 def case_terminal_restored_after_the_pager(program, work):
     """The recording pager leaves the terminal without echo: the second
-    pager finds it as the first did."""
+    pager finds it as the first did. The line editor sets the terminal anew
+    for every line it reads, so the program without it shows the fault."""
+    if without_editing is None:
+        raise Skipped("no program built without a line editor was given")
     write(work, "data", TALL)
     pager = recording_pager(work)
     with open(pager, "r+") as f:
         script = f.read().replace("#!/bin/sh\n", f'#!/bin/sh\nstty -g < /dev/tty >> "{work}/before"\n')
         f.seek(0)
         f.write(script)
-    terminal = Terminal(program, work, environment={"PAGER": pager})
+    terminal = Terminal(without_editing, work, environment={"PAGER": pager}, editor=False)
     try:
-        terminal.wait_for(PROMPT_END, "the first prompt")
+        terminal.wait_for(PROMPT, "the first prompt")
         for _ in range(2):
             terminal.shown = b""
             terminal.type(b"abcd.\r")
-            terminal.wait_for(b"abcd.\r\n" + PROMPT, "the prompt after the pager")
+            terminal.wait_for(PROMPT, "the prompt after the pager")
         terminal.quit()
     finally:
         terminal.close()
@@ -650,16 +663,22 @@ def main():
     if sys.argv[1:] == ["--list"]:
         print("\n".join(table))
         return 0
-    if len(sys.argv) != 4 or sys.argv[1] != "--case" or sys.argv[2] not in table:
+    if len(sys.argv) not in (4, 5) or sys.argv[1] != "--case" or sys.argv[2] not in table:
         print(__doc__, file=sys.stderr)
         return 2
     if not sys.platform.startswith("linux"):
         print("skipped: pseudo-terminals of this kind are Linux's")
         return 77
+    global without_editing
     program = os.path.realpath(sys.argv[3])
+    if len(sys.argv) == 5:
+        without_editing = os.path.realpath(sys.argv[4])
     with tempfile.TemporaryDirectory() as work:
         try:
             table[sys.argv[2]](program, work)
+        except Skipped as reason:
+            print(f"skipped: {reason}")
+            return 77
         except (Failure, OSError, subprocess.SubprocessError) as failure:
             print(f"FAILED {sys.argv[2]}: {failure}")
             return 1
