@@ -16,8 +16,10 @@ namespace {
 // not fit after the bytes before them.
 constexpr std::size_t kept_name_bytes = max_cut_name;
 
+// Every member initialized, so that the table is filled in at build time
+// and start-up through a pipe never touches it.
 struct Name {
-  char text[kept_name_bytes];
+  char text[kept_name_bytes] = {};
   std::size_t size = 0;
   bool named = false;
 };
