@@ -11,13 +11,16 @@
 
 namespace {
 
-// Bytes kept of a name: enough for max_name_columns of the widest escapes.
+// Bytes kept of a name: as many as cut_name can show. A character cut in
+// two by this cap is never shown, since the escape of its first bytes does
+// not fit after the bytes before them.
 constexpr std::size_t kept_name_bytes = max_cut_name;
 
+// Every member initialized, so that the table is filled in at build time
+// and start-up through a pipe never touches it.
 struct Name {
-  char text[kept_name_bytes];
+  char text[kept_name_bytes] = {};
   std::size_t size = 0;
-  bool cut = false;  // bytes beyond `size` were dropped
   bool named = false;
 };
 
@@ -39,16 +42,12 @@ class NameReader {
     if (name_ == nullptr) return;
     reading_ = true;
     name_->size = 0;
-    name_->cut = false;
     trimmed_size_ = 0;
   }
   void free_text(FilePosition, int byte) {
     if (!reading_) return;
     if (name_->size == 0 && is_trimmed(byte)) return;
-    if (name_->size == kept_name_bytes) {
-      if (!is_trimmed(byte)) name_->cut = true;
-      return;
-    }
+    if (name_->size == kept_name_bytes) return;
     name_->text[name_->size++] = static_cast<char>(byte);
     if (!is_trimmed(byte)) trimmed_size_ = name_->size;
   }
@@ -61,8 +60,6 @@ class NameReader {
     if (!reading_) return;
     reading_ = false;
     name_->size = trimmed_size_;
-    // A name cut short keeps only whole characters.
-    if (name_->cut) name_->size = utf8_prefix({name_->text, name_->size}, name_->size).size();
     name_->named = name_->size > 0;
     name_ = nullptr;
   }

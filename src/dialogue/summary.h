@@ -21,7 +21,7 @@ void forget_subject_names();
 
 // Bytes of the escaped text that cut_name writes at most: each column an
 // escape of four bytes at worst.
-constexpr std::size_t max_cut_name = 4 * max_name_columns;
+constexpr std::size_t max_cut_name = std::size_t{4} * max_name_columns;
 
 // `name` escaped and cut after its last whole character (or escape) that
 // ends within `max_columns` columns, into `out`. Sets `size` to the bytes

@@ -33,14 +33,15 @@ void end_pager() {}
 
 namespace {
 
-// The one pager that runs, and what end_pager gives back.
+// The one pager that runs, and what end_pager gives back. Every member
+// initialized, so that it needs no code at start-up.
 struct PagerState {
   pid_t pid = -1;
   int pipe = -1;
-  struct sigaction interrupt;
-  struct sigaction broken_pipe;
+  struct sigaction interrupt = {};
+  struct sigaction broken_pipe = {};
   bool has_terminal = false;
-  termios terminal;
+  termios terminal = {};
 } pager;
 
 int write_to_pipe(void* context, const char* data, std::size_t size) {

@@ -1,0 +1,227 @@
+"""A program on a pseudo-terminal, for the scripts that type into one in
+the --list and --case form: terminal_desk.py, terminal_pager.py and
+terminal_pager_process.py; and the fixtures the pager's scripts share.
+
+Each case runs the program in a fresh folder with its own data file, home
+and state folder, and no history file, waits for what it must show before
+typing on, and gives up after a few seconds.
+"""
+import fcntl
+import itertools
+import os
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+PROMPT = b"\r\nType in your subject choices A..Z followed by a full stop, or . to quit "
+WAIT = 10  # seconds for any one thing the program must show
+
+WEEK = ("M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD 8. Drama\n"
+        "E 9. English literature and composition\n.\n")
+WEEK_START = (b"6 subjects in data:\r\n"
+              b"A Art  D Drama  E English literature a  H History  M Mathematics  P Physics\r\n")
+
+
+class Failure(Exception):
+    pass
+
+
+class Skipped(Exception):
+    pass
+
+
+# The program built without a line editor, where the command line gives it.
+without_editing = None
+
+
+def settings(fd):
+    return subprocess.run(["stty", "-g"], stdin=fd, capture_output=True, timeout=WAIT,
+                          check=True).stdout
+
+
+def own_terminal():
+    """The terminal becomes the program's own, so that Ctrl-C reaches it and
+    does what it does at a person's terminal."""
+    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
+class Terminal:
+    """The program on a fresh pseudo-terminal, 24 lines of 80 columns unless
+    told otherwise."""
+
+    def __init__(self, program, work, args=(), environment=None, rows=24, columns=80,
+                 editor=True):
+        self.master, self.slave = os.openpty()
+        self.editor = editor
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        self.settings_before = settings(self.slave)
+        env = {k: v for k, v in os.environ.items() if k not in ("PAGER", "LESS", "LINES", "COLUMNS")}
+        env.update(TERM="xterm", LC_ALL="C.UTF-8", TIMETABLE_HISTORY="", HOME=work,
+                   XDG_STATE_HOME=os.path.join(work, "state"))
+        env.update(environment or {})
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            [program, *args], cwd=work, env=env, stdin=self.slave, stdout=self.slave,
+            stderr=self.errors, start_new_session=True, preexec_fn=own_terminal)
+        self.shown = b""
+
+    def read_some(self, seconds):
+        ready, _, _ = select.select([self.master], [], [], seconds)
+        if not ready:
+            return False
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:  # the program has ended and closed the terminal
+            data = b""
+        self.shown += data
+        return bool(data)
+
+    def wait_for(self, ending, what):
+        deadline = time.monotonic() + WAIT
+        while not self.shown.endswith(ending):
+            if time.monotonic() > deadline or (not self.read_some(0.1)
+                                               and self.process.poll() is not None):
+                raise Failure(f"{what}: waited for {ending[-120:]!r}, the terminal shows "
+                              f"{self.shown[-400:]!r}")
+
+    def type(self, keys):
+        """Types `keys` once the program reads: the line editor turns the
+        terminal's own echo off while it reads."""
+        deadline = time.monotonic() + WAIT
+        while (self.editor and termios.tcgetattr(self.slave)[3] & termios.ECHO
+               and time.monotonic() < deadline and self.process.poll() is None):
+            self.read_some(0.01)
+        os.write(self.master, keys)
+
+    def turn(self, keys, answer, what):
+        """Types a line and checks all that the terminal shows up to the next
+        prompt: the line's echo, its line end and the answer."""
+        self.shown = b""
+        self.type(keys)
+        self.wait_for(answer + PROMPT, what)
+        echo = keys.replace(b"\r", b"\r\n")
+        if self.shown != echo + answer + PROMPT:
+            raise Failure(f"{what}: the terminal shows {self.shown!r}")
+
+    def quit(self):
+        """A lone full stop: the program ends with status 0, the terminal's
+        settings as they were before it started."""
+        self.type(b".\r")
+        try:
+            status = self.process.wait(WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+        while self.read_some(0.05):
+            pass
+        if status != 0:
+            raise Failure(f"exit status {status}")
+        if settings(self.slave) != self.settings_before:
+            raise Failure("the terminal's settings changed")
+
+    def standard_error(self):
+        self.errors.seek(0)
+        return self.errors.read()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+        self.errors.close()
+
+
+def write(work, name, text, mode=0o644):
+    path = os.path.join(work, name)
+    with open(path, "wb") as out:
+        out.write(text.encode() if isinstance(text, str) else text)
+    os.chmod(path, mode)
+    return path
+
+
+# How every prompt ends, however narrow the window the editor draws it in.
+PROMPT_END = b" to quit "
+
+
+def start(terminal, shown, what):
+    """What the program shows before the first question, the prompt
+    aside."""
+    terminal.wait_for(PROMPT_END, "the first prompt")
+    if not terminal.shown.startswith(shown + PROMPT[:12]):
+        raise Failure(f"{what}: the terminal shows {terminal.shown!r}")
+
+
+# Four subjects over the same four slots: 24 timetables, 29 rows in all.
+TALL = "A A1A2A3A4. Art\nB A1A2A3A4. Biology\nC A1A2A3A4. Chemistry\nD A1A2A3A4. Drama\n.\n"
+TALL_SUMMARY = b"4 subjects in data:\r\nA Art  B Biology  C Chemistry  D Drama\r\n"
+# Nine subjects over all nine slots: 9! timetables, 16 MB of answer.
+HUGE = "".join(f"{key} A1A2A3A4A5A6A7A8A9.\n" for key in "ABCDEFGHI") + ".\n"
+
+
+def rows_of(assignments):
+    """The rows of the timetables that give subject i slot assignments[i]."""
+    out = b""
+    for slots in assignments:
+        occupant = {slot: key for key, slot in zip("ABCD", slots)}
+        out += "".join(f"{j:3d} {occupant.get(j, ' ')}" for j in range(1, 10)).encode() + b"\n"
+    return out
+
+
+def tall_answer():
+    """The answer to abcd. with the TALL file, as the pager reads it."""
+    empty = b"".join(b"%3d  " % j for j in range(1, 10)) + b"\n"
+    return (b"\nFixed lectures as follows:\n" + empty
+            + b"Fixed and alternative lectures as follows:\n"
+            + rows_of(itertools.permutations([1, 2, 3, 4])) + b"24 possible timetables\n")
+
+
+def recording_pager(work, extra=""):
+    """A pager that keeps what it reads in `got`, and LESS in `less`, and
+    leaves the terminal without echo, as a pager that crashed would."""
+    return write(work, "pager", "#!/bin/sh\n"
+                 f'cat > "{work}/got"\nprintf "%s" "${{LESS-unset}}" > "{work}/less"\n'
+                 "stty -echo < /dev/tty\n" + extra, 0o755)
+
+
+def got(work):
+    path = os.path.join(work, "got")
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def run(table, usage):
+    """--list prints the names of the cases in `table`; --case NAME
+    TIMETABLE [TIMETABLE_WITHOUT_EDITING] runs one and returns the exit
+    status: 0 pass, 1 fail, 77 skipped."""
+    global without_editing
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(table))
+        return 0
+    if len(sys.argv) not in (4, 5) or sys.argv[1] != "--case" or sys.argv[2] not in table:
+        print(usage, file=sys.stderr)
+        return 2
+    if not sys.platform.startswith("linux"):
+        print("skipped: pseudo-terminals of this kind are Linux's")
+        return 77
+    program = os.path.realpath(sys.argv[3])
+    if len(sys.argv) == 5:
+        without_editing = os.path.realpath(sys.argv[4])
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            table[sys.argv[2]](program, work)
+        except Skipped as reason:
+            print(f"skipped: {reason}")
+            return 77
+        except (Failure, OSError, subprocess.SubprocessError) as failure:
+            print(f"FAILED {sys.argv[2]}: {failure}")
+            return 1
+    print(f"ok {sys.argv[2]}")
+    return 0
