@@ -158,7 +158,6 @@ void CheckContext::closing_line(FilePosition at) {
   last_line_ = at.line;
   closing_line_ = at.line;
   line_starts_subject_ = false;
-  each_rule([&](Rule& rule) { rule.closing_line(*this, warnings_, at); });
 }
 
 bool CheckContext::after_closing_line(FilePosition at, int byte) {

@@ -28,7 +28,6 @@ class Rule {
                     bool /*names*/) {}
   // Every line, at its end.
   virtual void line(const CheckContext&, WarningList&, const LineView&) {}
-  virtual void closing_line(const CheckContext&, WarningList&, FilePosition) {}
   // A byte after the closing line; returns whether the rule wants more.
   virtual bool after_closing_line(const CheckContext&, WarningList&, FilePosition, int /*byte*/) {
     return false;

@@ -38,9 +38,6 @@ class GroupRule : public ByteRule {
     }
   }
 
-  void end_of_file(const CheckContext&, WarningList&, FilePosition) override { end_line(); }
-  void closing_line(const CheckContext&, WarningList&, FilePosition) override { end_line(); }
-
   void finish(const CheckContext&, WarningList& warnings) override {
     end_line();
     if (fixed_first_lines_ == 0 || fixed_first_lines_ < doubtful_lines_) return;
