@@ -24,7 +24,7 @@ long height(const std::string& text, int width) {
     rows += 1 + wrap(column);
     column = 0;
   }
-  return rows + wrap(column);
+  return column > 0 ? rows + 1 + wrap(column) : rows;
 }
 
 TEST(AnswerLineCount, IsTheHeightOfTheAnswerWritten) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/answer_size.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/mistakes.h"
-#include "dialogue/pager.h"
 #include "dialogue/read_choices.h"
 #include "dialogue/terminal_options.h"
 #include "test_support.h"
@@ -72,34 +72,9 @@ TEST(MistakesLine, CountsWhatTheCheckerWarns) {
   EXPECT_EQ(count_likely_mistakes(slips), 150);
 }
 
-TEST(RowCounter, RowsAtTheWindowsWidth) {
-  const struct {
-    std::string text;
-    long rows;
-  } cases[] = {
-      {"", 0},
-      {"\n", 1},
-      {"abc", 1},
-      {std::string(10, 'x'), 1},
-      {std::string(11, 'x'), 2},
-      {std::string(20, 'x') + "\n", 2},
-      {std::string(21, 'x') + "\n\n", 4},
-      {"a\n\nb", 3},
-      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 1},  // 10 columns
-  };
-  for (const auto& c : cases) {
-    RowCounter counter(10, 100);
-    EXPECT_TRUE(counter.add(c.text.data(), c.text.size()));
-    EXPECT_EQ(counter.rows(), c.rows) << c.text;
-  }
-  RowCounter counter(10, 2);
-  EXPECT_TRUE(counter.add("a\nb\n", 4));
-  EXPECT_FALSE(counter.add("c", 1));
-}
-
 // The rows of the answer to `line` with the timetable `file`.
 long rows_of_answer(const std::string& file, const char* line, bool explain, int columns,
-                    long limit) {
+                    unsigned kept_free = 0) {
   reset_tables();
   Input data(file);
   load_timetable(data);
@@ -109,10 +84,11 @@ long rows_of_answer(const std::string& file, const char* line, bool explain, int
   read_choices(in, count, end);
   AnswerOptions options;
   options.explain = explain;
+  options.kept_free = kept_free;
   char before[sizeof slots];
   std::memcpy(before, slots, sizeof slots);
   CapturedOutput out;
-  const long rows = answer_rows(count, options, columns, limit);
+  const long rows = answer_line_count(count, options, columns);
   EXPECT_EQ(out.text(), "");
   EXPECT_EQ(std::memcmp(before, slots, sizeof slots), 0);
   return rows;
@@ -121,30 +97,27 @@ long rows_of_answer(const std::string& file, const char* line, bool explain, int
 TEST(AnswerRows, CountedBeforeTheAnswerIsWritten) {
   const std::string four = "A A1A2A3A4.\nB A1A2A3A4.\nC A1A2A3A4.\nD A1A2A3A4.\n.\n";
   // The leading line end, two headings, the fixed row, 24 rows, the count.
-  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 80, 100), 29);
-  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 45, 100), 29);
+  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 80), 29);
+  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 45), 29);
   // At 40 columns a row and the second heading take two rows each.
-  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 40, 100), 55);
-  // Too many timetables for the window: known from their number alone.
-  EXPECT_GT(rows_of_answer(four, "abcd.\n", false, 80, 28), 28);
-  EXPECT_GT(rows_of_answer(four, "abcd.\n", false, 80, 23), 23);
-  // At 45 columns a row takes one row, and no more.
-  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 45, 40), 29);
+  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 40), 55);
+  // Slot 1 kept free leaves three slots for four choices: no timetable.
+  EXPECT_EQ(rows_of_answer(four, "abcd.\n", false, 80, 1u << 1), 5);
   // A clash: its count of timetables is 0, however many the keys before or
   // after it would have.
   const std::string clash = "A 1 A2A3A4A5A6A7A8A9.\nB 1.\n.\n";
-  EXPECT_EQ(rows_of_answer(clash, "ba.\n", false, 80, 5), 2);
-  EXPECT_EQ(rows_of_answer(clash, "ab.\n", false, 80, 5), 2);
+  EXPECT_EQ(rows_of_answer(clash, "ba.\n", false, 80), 2);
+  EXPECT_EQ(rows_of_answer(clash, "ab.\n", false, 80), 2);
   // An answer of more than one buffer of output: 2,520 rows, 116 kB.
   const std::string five =
       "A A1A2A3A4A5A6A7.\nB A1A2A3A4A5A6A7.\nC A1A2A3A4A5A6A7.\n"
       "D A1A2A3A4A5A6A7.\nE A1A2A3A4A5A6A7.\n.\n";
-  EXPECT_EQ(rows_of_answer(five, "abcde.\n", false, 80, 3000), 2525);
+  EXPECT_EQ(rows_of_answer(five, "abcde.\n", false, 80), 2525);
   // A clash: its line alone.
-  EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mh.\n", false, 80, 100), 2);
-  // The advice counts: a line for keys without lectures, and four for
-  // leaving out one subject.
-  EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mhz.\n", true, 80, 100), 8);
+  EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mh.\n", false, 80), 2);
+  // The advice counts: a line for the clash's slot, one for keys without
+  // lectures, and four for leaving out one subject.
+  EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mhz.\n", true, 80), 8);
 }
 
 TEST(ExplainAfterPlain, TheLaterOneDecides) {

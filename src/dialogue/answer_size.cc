@@ -80,6 +80,8 @@ long answer_line_count(std::int16_t choice_count, const AnswerOptions& options, 
     advice.flush();
     advice.bind(Sink{});
   }
-  counter.lines += counter.extra_rows(counter.column);
+  // The count, when no advice follows it, has no line end of its own; the
+  // next prompt's line end closes it, and it still takes its rows.
+  if (counter.column > 0) counter.line(counter.column);
   return counter.lines;
 }

@@ -5,23 +5,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "dialogue/count_timetables.h"
+#include "dialogue/answer_size.h"
 #include "dialogue/dialogue.h"
 #include "io/escape.h"
 #include "io/platform.h"
 #include "io/writer.h"
-#include "timetable/print_slots.h"
-#include "timetable/timetable.h"
 
 namespace {
-
-// What the counting sink returns once the answer is known to be tall: the
-// writer then drops the rest, so counting stops.
-constexpr int counted_enough = -1;
-
-int count_rows(void* context, const char* data, std::size_t size) {
-  return static_cast<RowCounter*>(context)->add(data, size) ? 0 : counted_enough;
-}
 
 // A positive number from the environment variable `name`, else `fallback`.
 int number_from_environment(const char* name, int fallback) {
@@ -59,49 +49,13 @@ bool pager_found(const char* command) {
 
 }  // namespace
 
-bool RowCounter::add(const char* text, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\n') {
-      rows_ += column_ == 0 ? 1 : (column_ + columns_ - 1) / columns_;
-      column_ = 0;
-    } else if ((byte & 0xC0) != 0x80) {
-      ++column_;
-    }
-  }
-  return rows() <= limit_;
-}
-
-long RowCounter::rows() const { return rows_ + (column_ + columns_ - 1) / columns_; }
-
-long answer_rows(std::int16_t choice_count, const AnswerOptions& options, int columns, long limit) {
-  // Every timetable is a row of the same width: a count of them that fills
-  // the window settles it without writing any.
-  const long row_rows = (static_cast<long>(row_size) - 1 + columns - 1) / columns;
-  const long timetables = count_timetables(choices + 1, choice_count);
-  if (timetables > limit / row_rows) return limit + 1;
-
-  // Short enough to write at once: it is written into a sink that counts.
-  output.flush();
-  const Sink sink = output.sink();
-  char saved_slots[sizeof slots];
-  std::memcpy(saved_slots, slots, sizeof slots);
-  RowCounter counter(columns, limit);
-  output.bind(Sink{&count_rows, &counter});
-  answer_choices(choice_count, options);
-  output.flush();
-  output.bind(sink);
-  std::memcpy(slots, saved_slots, sizeof slots);
-  return counter.rows();
-}
-
 void answer_through_pager(std::int16_t choice_count, const AnswerOptions& options) {
   int rows = 0;
   int columns = 0;
   window_for_answers(rows, columns);  // read now: the window may have changed
   const long room = rows - 1;
   const bool tall = options.pager != nullptr &&
-                    answer_rows(choice_count, options, columns, room) > room &&
+                    answer_line_count(choice_count, options, columns) > room &&
                     pager_found(options.pager);
   output.flush();  // all that came before the answer shows before the pager
   Sink pipe;
