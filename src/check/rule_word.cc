@@ -117,7 +117,7 @@ class WordRule : public ByteRule {
                                word.text()[2] + ": a range is read as its two ends",
                            "write each slot: " + counted(word.text()[0], word.text()[2]));
     if (word.is_fixed_only() && word.text().size() == 1 && previous_line_ == line) {
-      const std::string digit = word.text();
+      const std::string& digit = word.text();
       if (previous_ == "a")
         return warnings.warn(line,
                              "'a " + digit + "': the a is ignored and " + digit +

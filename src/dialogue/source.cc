@@ -93,12 +93,12 @@ void ask_at_terminal(void* context, const char* prompt) {
 void add_to_choice(TerminalInput& input, std::string_view piece, bool starts_line) {
   if (!piece.empty() && piece.back() == '\n') piece.remove_suffix(1);
   if (piece.empty()) return;
-  const bool joined = starts_line && input.choice_length > 0;
+  const std::size_t joined = starts_line && input.choice_length > 0 ? 1 : 0;
   if (input.choice_length + joined + piece.size() >= sizeof input.choice) {
     input.choice_too_long = true;
     return;
   }
-  if (joined) input.choice[input.choice_length++] = ' ';
+  if (joined != 0) input.choice[input.choice_length++] = ' ';
   piece.copy(input.choice + input.choice_length, piece.size());
   input.choice_length += piece.size();
   input.choice[input.choice_length] = '\0';

@@ -34,7 +34,9 @@ Block* checked(Block* block, std::size_t size) {
 void restore_on_refusal(const termios* settings) { settings_to_restore = settings; }
 
 // The linker's --wrap turns each call of the libraries' own into one of
-// these, and __real_NAME into the C library's NAME.
+// these, and __real_NAME into the C library's NAME: the linker chooses
+// these reserved names, not the program.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __real_malloc(std::size_t size);
 void* __real_calloc(std::size_t count, std::size_t size);
@@ -59,3 +61,4 @@ char* __wrap_strdup(const char* text) { return checked(__real_strdup(text), 1); 
 
 wchar_t* __wrap_wcsdup(const wchar_t* text) { return checked(__real_wcsdup(text), 1); }
 }
+// NOLINTEND(bugprone-reserved-identifier)
