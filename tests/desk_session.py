@@ -1,34 +1,26 @@
-"""A program on a pseudo-terminal, for the scripts that type into one in
-the --list and --case form: terminal_desk.py, terminal_pager.py and
+"""The program at the student's desk on a pseudo-terminal, over the one
+terminal of pty_terminal.py, for terminal_desk.py, terminal_pager.py and
 terminal_pager_process.py; and the fixtures the pager's scripts share.
 
 Each case runs the program in a fresh folder with its own data file, home
 and state folder, and no history file, waits for what it must show before
 typing on, and gives up after a few seconds.
 """
-import fcntl
 import itertools
 import os
-import select
-import signal
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
-import time
 
-PROMPT = b"\r\nType in your subject choices A..Z followed by a full stop, or . to quit "
-WAIT = 10  # seconds for any one thing the program must show
+import pty_terminal
+from pty_terminal import PROMPT, Failure
+
+WAIT = pty_terminal.WAIT  # seconds for any one thing the program must show
 
 WEEK = ("M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD 8. Drama\n"
         "E 9. English literature and composition\n.\n")
 WEEK_START = (b"6 subjects in data:\r\n"
               b"A Art  D Drama  E English literature a  H History  M Mathematics  P Physics\r\n")
-
-
-class Failure(Exception):
-    pass
 
 
 class Skipped(Exception):
@@ -39,72 +31,25 @@ class Skipped(Exception):
 without_editing = None
 
 
-def settings(fd):
-    return subprocess.run(["stty", "-g"], stdin=fd, capture_output=True, timeout=WAIT,
-                          check=True).stdout
-
-
-def own_terminal():
-    """The terminal becomes the program's own, so that Ctrl-C reaches it and
-    does what it does at a person's terminal."""
-    fcntl.ioctl(0, termios.TIOCSCTTY, 0)
-    signal.signal(signal.SIGINT, signal.SIG_DFL)
-
-
-class Terminal:
-    """The program on a fresh pseudo-terminal, 24 lines of 80 columns unless
-    told otherwise."""
+class Terminal(pty_terminal.Terminal):
+    """The program at the student's desk, on a fresh pseudo-terminal: 24
+    lines of 80 columns unless told otherwise, without --plain, with no
+    pager settings from outside and a state folder of its own, and its
+    standard error kept."""
 
     def __init__(self, program, work, args=(), environment=None, rows=24, columns=80,
                  editor=True):
-        self.master, self.slave = os.openpty()
-        self.editor = editor
-        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-        self.settings_before = settings(self.slave)
-        env = {k: v for k, v in os.environ.items() if k not in ("PAGER", "LESS", "LINES", "COLUMNS")}
-        env.update(TERM="xterm", LC_ALL="C.UTF-8", TIMETABLE_HISTORY="", HOME=work,
-                   XDG_STATE_HOME=os.path.join(work, "state"))
-        env.update(environment or {})
         self.errors = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(
-            [program, *args], cwd=work, env=env, stdin=self.slave, stdout=self.slave,
-            stderr=self.errors, start_new_session=True, preexec_fn=own_terminal)
-        self.shown = b""
-
-    def read_some(self, seconds):
-        ready, _, _ = select.select([self.master], [], [], seconds)
-        if not ready:
-            return False
-        try:
-            data = os.read(self.master, 65536)
-        except OSError:  # the program has ended and closed the terminal
-            data = b""
-        self.shown += data
-        return bool(data)
-
-    def wait_for(self, ending, what):
-        deadline = time.monotonic() + WAIT
-        while not self.shown.endswith(ending):
-            if time.monotonic() > deadline or (not self.read_some(0.1)
-                                               and self.process.poll() is not None):
-                raise Failure(f"{what}: waited for {ending[-120:]!r}, the terminal shows "
-                              f"{self.shown[-400:]!r}")
-
-    def type(self, keys):
-        """Types `keys` once the program reads: the line editor turns the
-        terminal's own echo off while it reads."""
-        deadline = time.monotonic() + WAIT
-        while (self.editor and termios.tcgetattr(self.slave)[3] & termios.ECHO
-               and time.monotonic() < deadline and self.process.poll() is None):
-            self.read_some(0.01)
-        os.write(self.master, keys)
+        env = {name: None for name in ("PAGER", "LESS", "LINES", "COLUMNS")}
+        env["XDG_STATE_HOME"] = os.path.join(work, "state")
+        env.update(environment or {})
+        super().__init__(program, work, environment=env, stderr=self.errors, editor=editor,
+                         size=(rows, columns), arguments=args, plain=False)
 
     def turn(self, keys, answer, what):
         """Types a line and checks all that the terminal shows up to the next
         prompt: the line's echo, its line end and the answer."""
-        self.shown = b""
-        self.type(keys)
-        self.wait_for(answer + PROMPT, what)
+        super().turn(keys, answer, what)
         echo = keys.replace(b"\r", b"\r\n")
         if self.shown != echo + answer + PROMPT:
             raise Failure(f"{what}: the terminal shows {self.shown!r}")
@@ -112,28 +57,14 @@ class Terminal:
     def quit(self):
         """A lone full stop: the program ends with status 0, the terminal's
         settings as they were before it started."""
-        self.type(b".\r")
-        try:
-            status = self.process.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
-        while self.read_some(0.05):
-            pass
-        if status != 0:
-            raise Failure(f"exit status {status}")
-        if settings(self.slave) != self.settings_before:
-            raise Failure("the terminal's settings changed")
+        pty_terminal.quit(self, echo=None)
 
     def standard_error(self):
         self.errors.seek(0)
         return self.errors.read()
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        os.close(self.master)
-        os.close(self.slave)
+        super().close()
         self.errors.close()
 
 
