@@ -73,6 +73,11 @@ class WordRule : public ByteRule {
     const bool after_name =
         name_line_ == line && line == context.list_line() && word.is_fixed_only();
     const bool ten = word.text().find("10") != std::string::npos;
+    const auto warn_no_slot_ten = [&] {
+      warnings.warn(line,
+                    text + ": there is no slot 10, since slots are 1 to 9, and a 0 is no slot",
+                    "use a slot from 1 to 9");
+    };
     switch (slip) {
       case Word::Slip::letters_and_digits:
         return warnings.warn(line,
@@ -82,12 +87,7 @@ class WordRule : public ByteRule {
                              "put names and remarks after the full stop");
       case Word::Slip::adjacent_digits:
         if (after_name) return warn_after_name(warnings, text, line);
-        if (ten)
-          return warnings.warn(line,
-                               text +
-                                   ": there is no slot 10, since slots are 1 to 9, and "
-                                   "a 0 is no slot",
-                               "use a slot from 1 to 9");
+        if (ten) return warn_no_slot_ten();
         if (blank_line_ != line) return;  // a line written without blanks
         return warnings.warn(line,
                              text +
@@ -95,12 +95,7 @@ class WordRule : public ByteRule {
                                  "one digit, 1 to 9",
                              "write each slot apart, as in " + spaced(word.text()));
       case Word::Slip::joined_alternative:
-        if (ten)
-          return warnings.warn(line,
-                               text +
-                                   ": there is no slot 10, since slots are 1 to 9, and "
-                                   "a 0 is no slot",
-                               "use a slot from 1 to 9");
+        if (ten) return warn_no_slot_ten();
         return warnings.warn(line,
                              text +
                                  ": only the digit right after an A is an alternative, the "
