@@ -8,8 +8,6 @@ typing on, and gives up after a few seconds.
 """
 import itertools
 import os
-import subprocess
-import sys
 import tempfile
 
 import pty_terminal
@@ -21,10 +19,6 @@ WEEK = ("M 1 2 A3 A4. Mathematics\nP 5 A3 A6. Physics\nH 1. History\nA 7. Art\nD
         "E 9. English literature and composition\n.\n")
 WEEK_START = (b"6 subjects in data:\r\n"
               b"A Art  D Drama  E English literature a  H History  M Mathematics  P Physics\r\n")
-
-
-class Skipped(Exception):
-    pass
 
 
 # The program built without a line editor, where the command line gives it.
@@ -128,31 +122,17 @@ def got(work):
         return f.read()
 
 
-def run(table, usage):
+def run(table):
     """--list prints the names of the cases in `table`; --case NAME
-    TIMETABLE [TIMETABLE_WITHOUT_EDITING] runs one and returns the exit
-    status: 0 pass, 1 fail, 77 skipped."""
-    global without_editing
-    if sys.argv[1:] == ["--list"]:
-        print("\n".join(table))
-        return 0
-    if len(sys.argv) not in (4, 5) or sys.argv[1] != "--case" or sys.argv[2] not in table:
-        print(usage, file=sys.stderr)
-        return 2
-    if not sys.platform.startswith("linux"):
-        print("skipped: pseudo-terminals of this kind are Linux's")
-        return 77
-    program = os.path.realpath(sys.argv[3])
-    if len(sys.argv) == 5:
-        without_editing = os.path.realpath(sys.argv[4])
-    with tempfile.TemporaryDirectory() as work:
-        try:
-            table[sys.argv[2]](program, work)
-        except Skipped as reason:
-            print(f"skipped: {reason}")
-            return 77
-        except (Failure, OSError, subprocess.SubprocessError) as failure:
-            print(f"FAILED {sys.argv[2]}: {failure}")
-            return 1
-    print(f"ok {sys.argv[2]}")
-    return 0
+    TIMETABLE TIMETABLE_WITHOUT_EDITING runs one, as pty_terminal's cases
+    run, and returns the exit status: 0 pass, 1 fail, 77 skipped. Each case
+    takes the program and its folder."""
+
+    def desk_case(case):
+        def run_case(run):
+            global without_editing
+            without_editing = run.plain_program
+            case(run.program, run.work)
+        return run_case
+
+    return pty_terminal.run_cases({name: desk_case(case) for name, case in table.items()})

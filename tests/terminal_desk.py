@@ -3,7 +3,7 @@
 the likely mistakes and the advice, typed into a pseudo-terminal.
 
 usage: terminal_desk.py --list
-       terminal_desk.py --case NAME TIMETABLE [TIMETABLE_WITHOUT_EDITING]
+       terminal_desk.py --case NAME TIMETABLE TIMETABLE_WITHOUT_EDITING
 
 --list prints the names of the cases, one a line; --case runs one, with
 TIMETABLE the program as built, and exits 0 when it passes, 1 when it fails
@@ -162,4 +162,4 @@ def cases():
 
 
 if __name__ == "__main__":
-    sys.exit(run(cases(), __doc__))
+    sys.exit(run(cases()))

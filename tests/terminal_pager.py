@@ -5,7 +5,7 @@ short ones, by the window's size or LINES and COLUMNS, never with
 pseudo-terminal.
 
 usage: terminal_pager.py --list
-       terminal_pager.py --case NAME TIMETABLE [TIMETABLE_WITHOUT_EDITING]
+       terminal_pager.py --case NAME TIMETABLE TIMETABLE_WITHOUT_EDITING
 
 --list prints the names of the cases, one a line; --case runs one, with
 TIMETABLE the program as built (and, for the case that needs it, the same
@@ -173,4 +173,4 @@ def cases():
 
 
 if __name__ == "__main__":
-    sys.exit(run(cases(), __doc__))
+    sys.exit(run(cases()))

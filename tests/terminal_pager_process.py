@@ -5,7 +5,7 @@ cannot be found in PATH or as a path is reported, and the terminal is as it
 was after it; typed into a pseudo-terminal.
 
 usage: terminal_pager_process.py --list
-       terminal_pager_process.py --case NAME TIMETABLE [TIMETABLE_WITHOUT_EDITING]
+       terminal_pager_process.py --case NAME TIMETABLE TIMETABLE_WITHOUT_EDITING
 
 --list prints the names of the cases, one a line; --case runs one, with
 TIMETABLE the program as built (and, for the case that needs it, the same
@@ -18,7 +18,7 @@ import sys
 import time
 
 import desk_session as session
-from desk_session import (HUGE, PROMPT, PROMPT_END, TALL, WAIT, Failure, Skipped, Terminal, got,
+from desk_session import (HUGE, PROMPT, PROMPT_END, TALL, WAIT, Failure, Terminal, got,
                           recording_pager, run, tall_answer, write)
 
 
@@ -168,8 +168,6 @@ def case_terminal_restored_after_the_pager(program, work):
     """The recording pager leaves the terminal without echo: the second
     pager finds it as the first did. The line editor sets the terminal anew
     for every line it reads, so the program without it shows the fault."""
-    if session.without_editing is None:
-        raise Skipped("no program built without a line editor was given")
     write(work, "data", TALL)
     pager = recording_pager(work)
     with open(pager, "r+") as f:
@@ -206,4 +204,4 @@ def cases():
 
 
 if __name__ == "__main__":
-    sys.exit(run(cases(), __doc__))
+    sys.exit(run(cases()))
