@@ -122,6 +122,12 @@ def got(work):
         return f.read()
 
 
+def named_cases(namespace):
+    """The functions named case_NAME in `namespace`, by their NAME."""
+    return {name[len("case_"):]: function for name, function in namespace.items()
+            if name.startswith("case_")}
+
+
 def run(table):
     """--list prints the names of the cases in `table`; --case NAME
     TIMETABLE TIMETABLE_WITHOUT_EDITING runs one, as pty_terminal's cases

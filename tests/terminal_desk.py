@@ -11,7 +11,8 @@ and 77 when it cannot run here.
 """
 import sys
 
-from desk_session import PROMPT, PROMPT_END, WEEK, WEEK_START, Failure, Terminal, run, start, write
+from desk_session import (PROMPT, PROMPT_END, WEEK, WEEK_START, Failure, Terminal, named_cases,
+                          run, start, write)
 
 
 # The summary: each case a file, a window width and what shows before the
@@ -155,9 +156,7 @@ def cases():
         table[name] = slips_case(text, file_name, args, shown)
     for name, (args, advice, shown) in ADVICE.items():
         table[name] = advice_case(args, advice, shown)
-    for name, function in globals().items():
-        if name.startswith("case_"):
-            table[name[len("case_"):]] = function
+    table.update(named_cases(globals()))
     return table
 
 

@@ -19,16 +19,10 @@ import sys
 import termios
 
 from desk_session import (PROMPT, PROMPT_END, TALL, TALL_SUMMARY, WEEK, WEEK_START, Failure,
-                          Terminal, got, recording_pager, run, start, tall_answer, write)
+                          Terminal, got, named_cases, recording_pager, run, start, tall_answer,
+                          write)
+from pty_terminal import MP
 
-# The answer to mp., as the terminal shows it after the Enter key's echo.
-MP = (b"\r\nFixed lectures as follows:\r\n"
-      b"  1 M  2 M  3    4    5 P  6    7    8    9  \r\n"
-      b"Fixed and alternative lectures as follows:\r\n"
-      b"  1 M  2 M  3 M  4    5 P  6 P  7    8    9  \r\n"
-      b"  1 M  2 M  3 P  4 M  5 P  6    7    8    9  \r\n"
-      b"  1 M  2 M  3    4 M  5 P  6 P  7    8    9  \r\n"
-      b"3 possible timetables")
 
 
 def pager_case(environment=None, args=(), paged=True, rows=24, columns=80, text=TALL,
@@ -166,9 +160,7 @@ def cases():
              EIGHTY_SUMMARY),
             ("no_size_lines_not_a_number", {"LINES": "25x"}, True, EIGHTY_SUMMARY)):
         table[name] = window_without_size(environment, paged, shown)
-    for name, function in globals().items():
-        if name.startswith("case_"):
-            table[name[len("case_"):]] = function
+    table.update(named_cases(globals()))
     return table
 
 

@@ -19,7 +19,7 @@ import time
 
 import desk_session as session
 from desk_session import (HUGE, PROMPT, PROMPT_END, TALL, WAIT, Failure, Terminal, got,
-                          recording_pager, run, tall_answer, write)
+                          named_cases, recording_pager, run, tall_answer, write)
 
 
 def case_pager_quits_at_once(program, work):
@@ -197,9 +197,7 @@ def cases():
                               ("pager_that_is_a_folder", "bin", "folder"),
                               ("pager_that_cannot_run", "bin", "not_executable")):
         table[name] = pager_in_path(where, what)
-    for name, function in globals().items():
-        if name.startswith("case_"):
-            table[name[len("case_"):]] = function
+    table.update(named_cases(globals()))
     return table
 
 
