@@ -182,6 +182,39 @@ const ValueCase value_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, ReadOptionValues, ::testing::ValuesIn(value_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Of two options that undo each other, such as --explain and --plain, the
+// later one decides: the parser tells which came last.
+TEST(ReadCommandLine, TellsWhichOfTwoOptionsCameLast) {
+  static constexpr Option undoing[] = {{'e', "explain"}, {0, "plain"}};
+  constexpr CommandLineRules rules = {"prog", "usage: prog", "", undoing, 2, nullptr};
+  const struct {
+    std::vector<const char*> arguments;
+    CommandLineAction action;
+    bool explain;
+  } cases[] = {
+      {{"prog", "data"}, A::run, false},
+      {{"prog", "-e"}, A::run, true},
+      {{"prog", "--plain"}, A::run, false},
+      {{"prog", "-e", "--plain"}, A::run, false},
+      {{"prog", "--plain", "-e"}, A::run, true},
+      {{"prog", "--plain", "--explain", "data"}, A::run, true},
+      {{"prog", "--explain", "--plain", "data"}, A::run, false},
+      {{"prog", "-e", "--plain", "-e"}, A::run, true},
+      {{"prog", "--plain", "--", "-e"}, A::run, false},  // -e is the file
+      {{"prog", "--plain", "-"}, A::run, false},
+      {{"prog", "--plain", "-he"}, A::help, false},         // help decides
+      {{"prog", "--plain", "-xe"}, A::usage_error, false},  // so does x
+  };
+  for (const auto& c : cases) {
+    const CommandLine line =
+        read_command_line(static_cast<int>(c.arguments.size()), c.arguments.data(), rules);
+    EXPECT_EQ(line.action, c.action) << c.arguments.back();
+    if (line.action == A::run) {
+      EXPECT_EQ(line.given_after(0, 1), c.explain) << c.arguments.back();
+    }
+  }
+}
+
 TEST(AnswerCommandLine, HasNothingToSayWhenTheProgramIsToRun) {
   CapturedOutput out;
   EXPECT_EQ(answer_command_line(CommandLine{}, with_options), 0);

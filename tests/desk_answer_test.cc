@@ -120,28 +120,4 @@ TEST(AnswerRows, CountedBeforeTheAnswerIsWritten) {
   EXPECT_EQ(rows_of_answer("M 1.\nH 1.\n.\n", "mhz.\n", true, 80), 8);
 }
 
-TEST(ExplainAfterPlain, TheLaterOneDecides) {
-  const struct {
-    std::vector<const char*> arguments;
-    bool explain;
-  } cases[] = {
-      {{"timetable", "data"}, false},
-      {{"timetable", "-e"}, true},
-      {{"timetable", "--plain"}, false},
-      {{"timetable", "-e", "--plain"}, false},
-      {{"timetable", "--plain", "-e"}, true},
-      {{"timetable", "--plain", "--explain", "data"}, true},
-      {{"timetable", "--explain", "--plain", "data"}, false},
-      {{"timetable", "--plain", "-he"}, true},
-      {{"timetable", "--plain", "--", "-e"}, false},
-      {{"timetable", "--plain", "-"}, false},
-      {{"timetable", "--plain", "-xe"}, false},  // e may be x's argument
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(explain_after_plain(static_cast<int>(c.arguments.size()), c.arguments.data()),
-              c.explain)
-        << c.arguments.back();
-  }
-}
-
 }  // namespace

@@ -66,8 +66,7 @@ int main(int argc, char** argv) {
   // glance, likely mistakes pointed at, advice and a pager; --plain gives
   // the dialogue of a pipe, which scripts and screen readers expect.
   const bool at_desk = is_terminal(stdin) && is_terminal(stdout) && !line.has(plain_option);
-  answering.explain =
-      line.has(explain_option) && (!line.has(plain_option) || explain_after_plain(argc, argv));
+  answering.explain = line.given_after(explain_option, plain_option);
   if (at_desk) {
     answering.explain = true;
     if (!line.has(no_pager_option)) answering.pager = pager_command();

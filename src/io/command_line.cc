@@ -37,7 +37,7 @@ bool take_long(const char* argument, int argc, const char* const* argv, int& nex
     // "--explain=yes" is no option of its own: only a value option has "=".
     if (!is_name(name, length, option.long_name) || (equals != nullptr && !option.takes_value))
       continue;
-    line.given |= 1u << i;
+    line.give(i);
     if (!option.takes_value) return true;
     if (equals != nullptr) {
       line.values[i] = equals + 1;
@@ -75,7 +75,7 @@ bool take_letters(const char* argument, int argc, const char* const* argv, int& 
       line.letter = *letter;
       return false;
     }
-    line.given |= 1u << i;
+    line.give(i);
     if (!rules.options[i].takes_value) continue;
     if (letter[1] != '\0') {
       line.values[i] = letter + 1;

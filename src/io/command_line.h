@@ -55,7 +55,22 @@ struct CommandLine {
   const Option* option = nullptr;
   const char* reason = nullptr;
 
+  // Where each option was last given, counting options from 1 in the order
+  // they stand; 0 for one not given.
+  int last_place[max_options] = {};
+  int options_read = 0;
+
   bool has(int option) const { return (given >> option & 1u) != 0; }
+
+  // Whether options[a] was given after the last options[b], or without it:
+  // of two options that undo each other, the later one decides.
+  bool given_after(int a, int b) const { return last_place[a] > last_place[b]; }
+
+  // Records options[i] as given here.
+  void give(int i) {
+    given |= 1u << i;
+    last_place[i] = ++options_read;
+  }
 
   // Makes this line a usage error: the value of `options[i]` is wrong for
   // `why` (a phrase such as "give slots 1 to 9").
