@@ -72,7 +72,7 @@ void FreeText::read_start(int byte) {
       }
       return;
     case Start::first_word:
-      if (byte == ' ' || byte == '\t' || byte == ',' || byte == '.' || byte == '\r') {
+      if (byte == ' ' || byte == '\t' || byte == ',' || byte == '.') {
         start_ = is_entry_word(first_word_) ? Start::entries : Start::no_entries;
       } else if (first_word_.size() < 2) {
         first_word_ += static_cast<char>(byte);
