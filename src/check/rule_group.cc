@@ -47,14 +47,20 @@ class GroupRule : public ByteRule {
                         " are fixed lectures: only the digit right after an A is an "
                         "alternative, and the other lines write fixed lectures first",
                     "give each alternative its own A: " + alternatives_text(doubt.slots));
+    // The lines past those kept lie past a hundred warned lines: each is a
+    // warning the report counts but does not show.
+    warnings.count_more(doubts_past_kept_);
   }
 
  private:
   void end_line() {
     if (after_ != 0) {
       ++doubtful_lines_;
-      if (doubts_.size() < CheckReport::max_warnings)
+      if (doubts_.size() < CheckReport::max_warnings) {
         doubts_.push_back({line_, first_, alternatives_ | after_});
+      } else {
+        ++doubts_past_kept_;
+      }
     } else if (fixed_before_ && alternatives_ != 0) {
       ++fixed_first_lines_;
     }
@@ -78,6 +84,7 @@ class GroupRule : public ByteRule {
   long fixed_first_lines_ = 0;
   long doubtful_lines_ = 0;
   std::vector<Doubt> doubts_;  // the first of the lines in doubt
+  long doubts_past_kept_ = 0;  // the lines in doubt after them
 };
 
 }  // namespace
