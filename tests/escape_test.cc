@@ -47,8 +47,25 @@ TEST(Escape, EscapesEveryByteThatCouldSteerATerminal) {
 
 TEST(Escape, QuotesEveryKeyButLetters) {
   const std::pair<int, std::string> cases[] = {
-      {'M', "M"},      {'q', "q"},       {',', "','"},      {'1', "'1'"},      {' ', "' '"},
-      {'\'', "'\\''"}, {'\\', "'\\\\'"}, {0x7f, "'\\x7f'"}, {'\n', "'\\x0a'"}, {0x80, "'\\x80'"},
+      {'M', "M"},
+      {'q', "q"},
+      {',', "','"},
+      {'1', "'1'"},
+      {' ', "' '"},
+      {'\'', "'\\''"},
+      {'\\', "'\\\\'"},
+      {0x7f, "'\\x7f'"},
+      {'\n', "'\\x0a'"},
+      {0x80, "'\\x80'"},
+      // The letters' edges, and the bytes just beyond them.
+      {'A', "A"},
+      {'Z', "Z"},
+      {'a', "a"},
+      {'z', "z"},
+      {'@', "'@'"},
+      {'[', "'['"},
+      {'`', "'`'"},
+      {'{', "'{'"},
   };
   for (const auto& [key, shown] : cases) EXPECT_EQ(quoted_key(key), shown) << key;
 }
